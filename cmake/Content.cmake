@@ -1,0 +1,22 @@
+# The game reads only the built content folder, which the generators in tools/content fill from content/.
+set(contentDir ${CMAKE_BINARY_DIR}/content)
+set(generatedDir ${CMAKE_BINARY_DIR}/generated)
+add_custom_target(content ALL)
+
+# Runs `tools/content/<name>.py SOURCE_DIR OUTPUT_DIR` whenever it or a file that matches one of the patterns changes.
+function(kestrun_generator name)
+  set(script ${PROJECT_SOURCE_DIR}/tools/content/${name}.py)
+  set(stamp ${CMAKE_BINARY_DIR}/stamps/${name})
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${ARGN})
+  # The list is an input too, so that removing or renaming a file reruns the generator.
+  file(CONFIGURE OUTPUT ${stamp}.inputs CONTENT "${inputs}")
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND Python3::Interpreter -B ${script} ${PROJECT_SOURCE_DIR}/content ${contentDir}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${script} ${PROJECT_SOURCE_DIR}/tools/content/output.py ${stamp}.inputs ${inputs}
+    COMMENT "Generating ${name}")
+  add_custom_target(content-${name} DEPENDS ${stamp})
+  add_dependencies(content content-${name})
+endfunction()
+
+kestrun_generator(layouts content/layouts/*.xml content/templates/*.xml)
