@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/Color.h"
+
+#include <cstdint>
+
+namespace kestrun {
+
+/// Recolourings that a tint cannot give. `White` is the picture's silhouette, for the flash of a hit.
+enum class Look : std::uint8_t { Normal, Grey, Frozen, White };
+constexpr int lookCount = 4;
+
+/// How a picture is put on the screen. No choice here costs a batch.
+struct Paint {
+    Color tint{};
+    Look look = Look::Normal;
+    /// Adds light instead of covering what is behind.
+    bool additive = false;
+};
+
+} // namespace kestrun

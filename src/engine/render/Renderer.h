@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/app/App.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Picture.h"
+
+#include <memory>
+#include <span>
+
+namespace kestrun {
+
+class Atlas;
+class DrawList;
+class WorldPass;
+
+/// Lists what the camera sees, then the overlays, and hands the list to the output at the end of every frame that can
+/// be seen. It lives as long as the app and owns the atlas.
+class Renderer final : public Service {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    void OnPhase(Phase phase) override;
+
+    /// Lists the scene as it stands. The list is good until the next call.
+    const DrawList& ListFrame();
+    /// Draws the scene as it stands at the output's size, without a display.
+    Bitmap Screenshot();
+    /// Rasterises world art ahead of its first use, while a scene loads. Does nothing in a run without a display.
+    void Preload(std::span<const Picture> pictures);
+
+    WorldPass& World() { return *world; }
+
+private:
+    std::unique_ptr<Atlas> atlas;
+    std::unique_ptr<DrawList> list;
+    std::unique_ptr<WorldPass> world;
+};
+
+} // namespace kestrun
