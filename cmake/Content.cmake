@@ -20,3 +20,4 @@ function(kestrun_generator name)
 endfunction()
 
 kestrun_generator(layouts content/layouts/*.xml content/templates/*.xml)
+kestrun_generator(art content/art/*.svg content/art/*.sheet tools/content/art_*.py)
