@@ -21,3 +21,4 @@ endfunction()
 
 kestrun_generator(layouts content/layouts/*.xml content/templates/*.xml)
 kestrun_generator(art content/art/*.svg content/art/*.sheet tools/content/art_*.py)
+kestrun_generator(figures content/figures/* tools/content/figurekit/*.py)
