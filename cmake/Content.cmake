@@ -22,3 +22,13 @@ endfunction()
 kestrun_generator(layouts content/layouts/*.xml content/templates/*.xml)
 kestrun_generator(art content/art/*.svg content/art/*.sheet tools/content/art_*.py)
 kestrun_generator(figures content/figures/* tools/content/figurekit/*.py)
+kestrun_generator(tables content/tables/* content/texts/* content/levels/* tools/content/table_rows/*.py
+                  tools/content/schema.py tools/content/sources.py tools/content/texts.py)
+
+# The tables' enumerations are written while configuring, so that the build sees them as ordinary sources and
+# recompiles only the users of a header that changed.
+file(GLOB_RECURSE schemas CONFIGURE_DEPENDS content/tables/*.schema)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${schemas} tools/content/table_code.py
+             tools/content/schema.py)
+execute_process(COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/tools/content/table_code.py
+                        ${PROJECT_SOURCE_DIR}/content ${generatedDir} COMMAND_ERROR_IS_FATAL ANY)

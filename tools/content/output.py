@@ -3,6 +3,8 @@
 import sys
 from pathlib import Path
 
+from sources import SourceError
+
 
 def run(generate):
     """Writes the (resource path, text or bytes) pairs that `generate(source_dir)` yields.
@@ -13,7 +15,11 @@ def run(generate):
     source_dir, output_dir = map(Path, sys.argv[1:3])
     manifest = output_dir.parent / "stamps" / f"{Path(sys.argv[0]).stem}.outputs"
     written = set()
-    for path, data in generate(source_dir):
+    try:
+        files = list(generate(source_dir))
+    except SourceError as error:
+        sys.exit(str(error))
+    for path, data in files:
         if str(path) in written:
             sys.exit(f"{path}: made from two sources")
         written.add(str(path))

@@ -1,0 +1,55 @@
+"""Reads the player-facing texts, content/texts/**/*.txt: lines of `name or id | English | Simplified | Traditional`."""
+
+import re
+from dataclasses import dataclass
+
+import sources
+from sources import SourceError
+
+# The ids that code never names, handed out to the named texts that tables refer to.
+FREE_IDS = [*range(1400, 2000), *range(2501, 3020)]
+
+
+@dataclass
+class Text:
+    english: str
+    simplified: str
+    traditional: str
+    place: str
+
+
+class Texts:
+    def __init__(self, content):
+        self.by_name = {}
+        for file in sorted((content / "texts").rglob("*.txt")):
+            for place, line in sources.lines(file):
+                self._add(place, line)
+        self.names_by_id = {int(name): name for name in self.by_name if name.isdigit()}
+        self._ids = {name: number for number, name in self.names_by_id.items()}
+        self._free = (number for number in FREE_IDS if number not in self.names_by_id)
+
+    def require(self, name, place):
+        if name not in self.by_name:
+            raise SourceError(f"{place}: no text is named @{name}")
+
+    def id_of(self, name, place):
+        """The text's row in the Language table. A named text gets one when it is first asked for."""
+        self.require(name, place)
+        if name not in self._ids:
+            number = next(self._free, None)
+            if number is None:
+                raise SourceError(f"{place}: the Language table has no free row for @{name}")
+            self._ids[name], self.names_by_id[number] = number, name
+        return self._ids[name]
+
+    def _add(self, place, line):
+        name, *versions = sources.cells(line)
+        if len(versions) != 3 or not all(versions) or "\t" in line:
+            raise SourceError(f'{place}: expected "name | English | Simplified | Traditional", without tabs')
+        if not re.fullmatch(r"0|[1-9]\d*|[A-Za-z][\w.]*", name):
+            raise SourceError(f'{place}: "{name}" is neither a text id nor a name')
+        if name in self.by_name:
+            raise SourceError(f"{place}: text {name} is already written at {self.by_name[name].place}")
+        # Quotes keep the blanks at a text's ends.
+        versions = [re.sub(r'^"( .*|.* )"$', r"\1", version) for version in versions]
+        self.by_name[name] = Text(*versions, place)
