@@ -9,9 +9,9 @@ import output
 from art_canvas import Canvas, resolve
 
 CENTER = (50, 50)
-FLAGS = {"flat", "plain", "soft", "inside", "mirror", "flip", "wrap"}
-OPTIONS = {"turn", "ring", "repeat", "outline", "seed", "vary", "spin"}
-PICTURE_OPTIONS = {"size", "grid", "outline", "rim", "pivot", "slice"}
+FLAGS = {"flat", "plain", "soft", "inside", "mirror", "flip", "wrap", "fit"}
+OPTIONS = {"turn", "ring", "repeat", "outline", "seed", "vary", "spin", "silhouette"}
+PICTURE_OPTIONS = {"size", "grid", "outline", "rim", "pivot", "slice", "fit"}
 
 
 @dataclass
@@ -36,6 +36,7 @@ class Pen:
     palette: dict
     outline: float
     style: frozenset = frozenset()
+    silhouette: tuple = None
 
     def moved(self, matrix):
         return replace(self, matrix=geometry.combine(self.matrix, matrix))
@@ -110,8 +111,8 @@ class Painter:
             self._draw(self.picture, self._recolored(pen, self.picture, PICTURE_OPTIONS))
         except ValueError as error:
             sys.exit(f"{self.picture.place}: {error}")
-        return self.canvas.svg({f"data-{name}": options[name].replace(",", " ")
-                                for name in ("pivot", "slice") if name in options})
+        marks = {f"data-{name}": options[name].replace(",", " ") for name in ("pivot", "slice") if name in options}
+        return self.canvas.svg(marks, "fit" in options)
 
     def _draw(self, drawing, pen):
         for statement in drawing.body:
@@ -129,6 +130,8 @@ class Painter:
         return replace(pen, palette=pen.palette | swaps) if swaps else pen
 
     def _styled(self, pen, statement):
+        if "silhouette" in statement.options:
+            pen = replace(pen, silhouette=resolve(statement.options["silhouette"], pen.palette), style=frozenset({"flat"}))
         outline = statement.numbers("outline", [pen.outline / self.zoom])[0] * self.zoom
         style = pen.style | (statement.options.keys() & {"flat", "plain", "soft", "inside"})
         return replace(self._recolored(pen, statement, FLAGS | OPTIONS), outline=outline, style=style)
@@ -154,14 +157,19 @@ class Painter:
             self._scatter(statement, pen, *map(float, words))
             return
         colors = [resolve(color, pen.palette) for color in subject.split(">")]
+        if pen.silhouette:
+            if colors[0][3] < 1 or verb == "glow" or "inside" in pen.style:
+                return
+            colors = [pen.silhouette]
         zoom = geometry.scale_of(pen.matrix)
         outline = 0 if pen.style & {"flat", "soft"} else pen.outline
         if verb == "glow":
             x, y, radius = map(float, words)
             self.canvas.glow(*geometry.moved([(x, y)], pen.matrix)[0], radius * zoom, colors[0])
         elif verb in ("line", "tube"):
-            strokes = self._placed(statement, pen, outlines(*(words[1:] if words[1].isalpha() and len(words[1]) > 1
-                                                              else ["path", *words[1:]]), zoom=zoom, closed=True))
+            names_figure = words[1].isalpha() and len(words[1]) > 1
+            figure = words[1:] if names_figure else ["path", *words[1:]]
+            strokes = self._placed(statement, pen, outlines(*figure, zoom=zoom, closed=True))
             if verb == "line" or "flat" in pen.style:
                 self.canvas.line(strokes, colors[0], float(words[0]) * zoom)
             else:

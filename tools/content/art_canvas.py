@@ -55,6 +55,7 @@ class Canvas:
         self.width, self.height, self.ink, self.rim = width, height, ink, rim
         self.gradients, self.behind, self.rims, self.layers = [], [], [], []
         self.last_shape, self.last_outline = None, 0
+        self.extent = [(0, 0), (width, height)]
 
     def shape(self, polygons, colors, outline, shaded):
         """Later polygons that lie in the first are holes. Two colours make a gradient from top to bottom."""
@@ -96,14 +97,21 @@ class Canvas:
         circle = f'cx="{x:.1f}" cy="{y:.1f}" r="{radius:.1f}"'
         self._loose().append(f'<circle {circle} fill="{self._gradient("radialGradient", circle, stops)}"/>')
 
-    def svg(self, attributes):
+    def svg(self, attributes, fit):
+        """With `fit`, a drawing whose outline crosses an edge is shrunk until it is all in the picture."""
         extra = "".join(f' {name}="{value}"' for name, value in attributes.items())
         return "\n".join([
             f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width:g}" height="{self.height:g}" '
             f'viewBox="0 0 {self.width:g} {self.height:g}"{extra}>',
             *(["<defs>", *self.gradients, "</defs>"] if self.gradients else []),
-            '<g stroke-linejoin="round" stroke-linecap="round" fill-rule="evenodd">',
+            f'<g stroke-linejoin="round" stroke-linecap="round" fill-rule="evenodd"{self._fitting() if fit else ""}>',
             *self.behind, *self.rims, *self.layers, "</g></svg>\n"])
+
+    def _fitting(self):
+        left, top, right, bottom = geometry.bounds(self.extent)
+        scale = min(self.width / (right - left), self.height / (bottom - top))
+        x, y = (self.width - scale * (left + right)) / 2, (self.height - scale * (top + bottom)) / 2
+        return f' transform="translate({x:.2f} {y:.2f}) scale({scale:.3f})"' if scale < 1 else ""
 
     def _loose(self):
         """Shadows and glows that come before the first solid shape lie behind the rim."""
@@ -117,6 +125,9 @@ class Canvas:
         return outside
 
     def _add_rim(self, strokes, width, closed):
+        left, top, right, bottom = geometry.bounds([point for points in strokes for point in points])
+        reach = width / 2 + self.rim + 1
+        self.extent += [(left - reach, top - reach), (right + reach, bottom + reach)]
         if self.rim:
             self.rims.append(_stroke(strokes, self.ink, width + 2 * self.rim, closed))
 
