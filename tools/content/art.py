@@ -206,11 +206,12 @@ class Painter:
             # The roomiest of a few tries spreads the copies evenly without lining them up.
             tries = [(dice.random() * width, dice.random() * height) for _ in range(6)]
             spots.append(max(tries, key=lambda spot: _room(spot, spots, width, height)))
-        shifts = (-1, 0, 1) if "wrap" in statement.options else (0,)
+        axes = statement.options.get("wrap", "none") or "xy"
+        across, down = ((-1, 0, 1) if axis in axes else (0,) for axis in "xy")
         for x, y in sorted(spots, key=lambda spot: spot[1]):
             size, degrees = scale * (1 + vary * (2 * dice.random() - 1)), spin * (2 * dice.random() - 1)
             reach = 70 * size
-            for copy_x, copy_y in ((x + i * width, y + j * height) for i in shifts for j in shifts):
+            for copy_x, copy_y in ((x + i * width, y + j * height) for i in across for j in down):
                 if -reach <= copy_x <= width + reach and -reach <= copy_y <= height + reach:
                     self._use(statement, pen, left + copy_x, top + copy_y, size, degrees)
 
