@@ -29,6 +29,6 @@ kestrun_generator(tables content/tables/* content/texts/* content/levels/* tools
 # recompiles only the users of a header that changed.
 file(GLOB_RECURSE schemas CONFIGURE_DEPENDS content/tables/*.schema)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${schemas} tools/content/table_code.py
-             tools/content/schema.py)
+             tools/content/schema.py tools/content/table_rows/_rosters.py content/levels/rosters.rows)
 execute_process(COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/tools/content/table_code.py
                         ${PROJECT_SOURCE_DIR}/content ${generatedDir} COMMAND_ERROR_IS_FATAL ANY)

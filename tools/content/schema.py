@@ -1,5 +1,6 @@
 """Reads the table schemas, content/tables/**/*.schema. docs/content.md describes their form."""
 
+import importlib
 import re
 from dataclasses import dataclass, field
 
@@ -36,7 +37,7 @@ def read(content):
     """Every table by name, in load order."""
     tables, forms, templates = {}, {}, {}
     for file in sorted((content / "tables").rglob("*.schema")):
-        _read_file(file, tables, forms, templates)
+        _read_file(content, file, tables, forms, templates)
     for table in tables.values():
         if not table.keys or not table.columns or len(set(table.keys)) != len(table.keys):
             raise SourceError(f"{table.place}: {table.name} needs columns and distinct keys")
@@ -53,7 +54,7 @@ def _resolve(form, forms):
     return re.sub(r"(?<![\w:])\w+(?![\w:])", lambda m: _resolve(forms[m[0]], forms) if m[0] in forms else m[0], form)
 
 
-def _read_file(file, tables, forms, templates):
+def _read_file(content, file, tables, forms, templates):
     table = None
     for place, line in sources.lines(file):
         word, _, rest = re.sub(r"\s+", " ", line.partition(" #")[0].strip()).partition(" ")
@@ -63,6 +64,8 @@ def _read_file(file, tables, forms, templates):
             raise SourceError(f"{place}: this line belongs to no table")
         elif word == "keys:":
             table.keys += [key for pattern in rest.split() for key in expand(pattern)]
+        elif word == "keysFrom:":
+            table.keys += importlib.import_module(f"table_rows.{rest}").keys(content, table.name)
         elif word == "use:":
             if rest not in templates:
                 raise SourceError(f'{place}: no "columns {rest}" stands above')

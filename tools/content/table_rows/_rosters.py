@@ -1,10 +1,10 @@
-"""Deals each level's monsters, as content/design/rosters.sheet lists them, out to its lots."""
+"""Deals each level's monsters, as content/levels/rosters.rows lists them, out to its lots."""
 
 from dataclasses import dataclass
 from functools import cache
 
 import schema
-import sheets
+import sources
 
 SWARM_LOT, FIRST_ELITE_LOT, BOSS_LOT = 701, 800, 900
 
@@ -44,7 +44,7 @@ def read(content):
     return [Level(row["level"], _deal(ids(row["monsters"]), int(row["waves"]), int(row["mixed"])),
                   dict(enumerate(ids(row["elites"]), FIRST_ELITE_LOT)), row.get("swarm", ""), row["boss"],
                   row.get("rules", "").split())
-            for row in sheets.read(content / "design" / "rosters.sheet")]
+            for row in sources.read(content / "levels" / "rosters.rows")]
 
 
 def keys(content, table_name):
