@@ -40,6 +40,12 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return fields;
 }
 
+std::vector<std::string> SplitWords(std::string_view text) {
+    std::vector<std::string> words = Split(text, ' ');
+    std::erase(words, "");
+    return words;
+}
+
 std::string Join(const std::vector<std::string>& fields, std::string_view separator) {
     return fmt::to_string(fmt::join(fields, separator));
 }

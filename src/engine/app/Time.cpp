@@ -1,0 +1,24 @@
+#include "engine/app/Time.h"
+
+#include <algorithm>
+
+namespace kestrun {
+
+void Time::BeginFrame(float realSeconds) {
+    constexpr float longestFrame = 1.f / 3;
+    unscaledDelta = std::clamp(realSeconds, 0.f, longestFrame);
+    delta = unscaledDelta * scale;
+    unscaledElapsed += unscaledDelta;
+    elapsed += delta;
+    unsteppedTime += delta;
+    ++frame;
+}
+
+bool Time::TakeFixedStep() {
+    if (unsteppedTime < fixedStep)
+        return false;
+    unsteppedTime -= fixedStep;
+    return true;
+}
+
+} // namespace kestrun
