@@ -32,3 +32,4 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${schemas} tools/
              tools/content/schema.py tools/content/table_rows/_rosters.py content/levels/rosters.rows)
 execute_process(COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/tools/content/table_code.py
                         ${PROJECT_SOURCE_DIR}/content ${generatedDir} COMMAND_ERROR_IS_FATAL ANY)
+kestrun_generator(sounds content/sounds/*.toml tools/content/sound/*.py)
