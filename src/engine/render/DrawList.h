@@ -36,9 +36,11 @@ public:
         Vec2 texel;
     };
 
-    /// A run of indices that share an atlas page.
+    /// A run of triangles that share an atlas page. Its indices count from its first vertex.
     struct Batch {
         int page;
+        int firstVertex;
+        int vertexCount;
         int firstIndex;
         int indexCount;
     };
@@ -80,8 +82,9 @@ public:
     // For text, which keeps its own regions of the atlas.
     Atlas& GetAtlas() const { return atlas; }
     Affine ToPixels(const Affine& place) const { return state.toPixels * place; }
-    float PixelsPerCanvasUnit() const { return outputScale; }
     void DrawRegion(const AtlasRegion& region, const Affine& toPixels, const Rect& area, Color color);
+    /// True when `toPixels` neither turns nor scales the canvas, so that edges can be put on whole pixels.
+    bool IsPixelAligned(const Affine& toPixels) const;
 
     std::span<const Vertex> Vertices() const { return vertices; }
     std::span<const int> Indices() const { return indices; }
@@ -98,8 +101,8 @@ private:
 
     using Bytes = std::array<std::uint8_t, 4>;
 
-    bool IsHidden(const Affine& toPixels, const Rect& area, const Paint& paint) const;
-    const AtlasRegion& RegionFor(Picture picture, const Affine& toPixels, float artArea, Look look);
+    bool IsHidden(const Affine& toPixels, const Rect& area, Color color) const;
+    const AtlasRegion& RegionFor(Picture picture, const Affine& toPixels, Vec2 drawnSize, Look look);
     Bytes Premultiply(Color color, bool additive) const;
     void AddQuad(const AtlasRegion& region, const Affine& toPixels, const Rect& area, const Rect& spots, Bytes color);
     void AddPolygon(int page, std::span<const Vertex> corners);
@@ -107,7 +110,6 @@ private:
 
     Atlas& atlas;
     Affine canvasToPixels;
-    float outputScale = 1;
     State state;
     std::vector<Vertex> vertices;
     std::vector<int> indices;

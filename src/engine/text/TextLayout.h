@@ -78,7 +78,11 @@ private:
     };
 
     void Read(std::string_view text, const TextStyle& style);
-    void BreakLines(float width);
+    /// True when a word longer than a line had to be cut.
+    bool BreakLines(float width);
+    /// `outline` is in sizes; with 0 the letters themselves are drawn.
+    void DrawGlyphs(DrawList& list, const Affine& place, const Rect& box, const TextPaint& paint, float outline) const;
+    /// The left end of the line, at half its height.
     Vec2 LineStart(int line, const Rect& box, Vec2 align) const;
 
     std::vector<Item> items;

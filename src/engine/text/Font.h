@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/app/App.h"
+#include "engine/render/Atlas.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace kestrun {
+
+class FontFace;
+
+/// Chinese characters are shaped differently in the two scripts; Latin ones are the same in both.
+enum class Script { Simplified, Traditional };
+
+/// The game's one typeface, with the measures and the atlas regions of the glyphs used so far. The face is opened on
+/// first use, which throws when it is not installed.
+class Font final : public Service {
+public:
+    struct Measure {
+        /// In font sizes.
+        float advance;
+        bool missing;
+    };
+
+    struct Glyph {
+        /// Void for a blank.
+        AtlasRegion region;
+        /// Around the pen on the baseline, in pixels, y up.
+        Rect area;
+    };
+
+    Font();
+    ~Font() override;
+
+    /// Texts that are already laid out follow at once.
+    void SetScript(Script newScript);
+    /// Opens the face now, so that a missing font is told at start-up.
+    void Open() { Face(); }
+
+    Measure MeasureOf(char32_t code);
+    /// With an `outline`, in pixels, it is the thicker shape to put behind the glyph.
+    const Glyph& GlyphOf(Atlas& atlas, char32_t code, int pixelSize, float outline);
+
+private:
+    FontFace& Face();
+
+    Script script = Script::Simplified;
+    std::unique_ptr<FontFace> face;
+    std::unordered_map<char32_t, Measure> measures;
+    std::unordered_map<std::uint64_t, Glyph> glyphs;
+    int atlasGeneration = -1;
+};
+
+} // namespace kestrun
