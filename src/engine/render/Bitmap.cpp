@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
-#include <memory>
 #include <stdexcept>
 
 namespace kestrun {
@@ -11,12 +10,15 @@ namespace kestrun {
 void Bitmap::SavePng(const std::filesystem::path& file) const {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32, width * sizeof(Pixel),
-                                           SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+    const SurfaceHandle surface = SurfaceOf(*this);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+}
+
+SurfaceHandle SurfaceOf(const Bitmap& bitmap) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+                                               32, bitmap.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
 }
 
 } // namespace kestrun

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace kestrun {
 
@@ -32,5 +35,10 @@ struct Bitmap {
     int height = 0;
     std::vector<Pixel> pixels;
 };
+
+using SurfaceHandle = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+/// For the engine's calls into the drawing library. The surface shares the bitmap's pixels.
+SurfaceHandle SurfaceOf(const Bitmap& bitmap);
 
 } // namespace kestrun

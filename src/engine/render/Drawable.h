@@ -19,12 +19,6 @@ public:
 
     int sortingOrder = 0;
     bool sortByY = false;
-
-private:
-    friend class WorldPass;
-
-    int slot = -1;
-    unsigned serial = 0;
 };
 
 /// Makes everything on and below its node take a single place in the drawing order.
@@ -51,6 +45,11 @@ public:
     virtual Rect Bounds() const = 0;
 
     Ref<Mask> mask;
+
+private:
+    friend class Stage;
+
+    int slot = -1;
 };
 
 /// The root of something drawn over the world in canvas units: the user interface. Overlays are drawn in the order they

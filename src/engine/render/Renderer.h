@@ -11,7 +11,7 @@ namespace kestrun {
 
 class Atlas;
 class DrawList;
-class WorldPass;
+class Stage;
 
 /// Lists what the camera sees, then the overlays, and hands the list to the output at the end of every frame that can
 /// be seen. It lives as long as the app and owns the atlas.
@@ -29,12 +29,12 @@ public:
     /// Rasterises world art ahead of its first use, while a scene loads. Does nothing in a run without a display.
     void Preload(std::span<const Picture> pictures);
 
-    WorldPass& World() { return *world; }
+    Stage& GetStage() { return *stage; }
 
 private:
     std::unique_ptr<Atlas> atlas;
     std::unique_ptr<DrawList> list;
-    std::unique_ptr<WorldPass> world;
+    std::unique_ptr<Stage> stage;
 };
 
 } // namespace kestrun

@@ -68,8 +68,7 @@ Bitmap Svg::Rasterise(int width, int height) const {
 
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size())), SDL_RWclose);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(stream.get()),
-                                                                           SDL_FreeSurface);
+    const SurfaceHandle surface(IMG_LoadSVG_RW(stream.get()), SDL_FreeSurface);
     if (!surface)
         throw std::runtime_error(SDL_GetError());
 

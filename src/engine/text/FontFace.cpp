@@ -127,8 +127,7 @@ float FontFace::Advance(char32_t code) {
 
 std::optional<GlyphImage> FontFace::Render(char32_t code, int pixelSize) {
     SetSize(pixelSize);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        TTF_RenderGlyph32_Blended(Handle(font), code, {255, 255, 255, 255}), SDL_FreeSurface);
+    const SurfaceHandle surface(TTF_RenderGlyph32_Blended(Handle(font), code, {255, 255, 255, 255}), SDL_FreeSurface);
     const std::optional<PixelArea> ink = surface ? InkedArea(*surface) : std::nullopt;
     if (!ink)
         return std::nullopt;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace kestrun {
+
+class Camera;
+
+/// Knows the enabled drawables, groups, cameras and overlays, which enter and leave by themselves, and lists them in
+/// their order. It belongs to the renderer.
+class Stage {
+public:
+    void Add(Drawable& drawable);
+    void Remove(Drawable& drawable);
+
+    /// Lists the main camera's view and then the overlays.
+    void List(DrawList& list);
+
+    /// By the node that each is on.
+    std::unordered_map<const Node*, Ref<SortingGroup>> groups;
+    std::vector<Ref<Camera>> cameras;
+    std::vector<Ref<Overlay>> overlays;
+
+private:
+    /// A drawable that the camera sees, or a group that holds one.
+    struct Entry {
+        /// The `number` of the group it is in.
+        int group;
+        int order;
+        float depth;
+        /// Counts up in the order of enabling.
+        int number;
+        Drawable* drawable;
+    };
+
+    static constexpr int topLevel = -1;
+    static constexpr int inOverlay = -2;
+
+    void CloseGaps();
+    void ListWorld(DrawList& list, const Camera& camera);
+    int Enter(const Sorted& sorted, int group, Drawable* drawable);
+    int GroupAt(const Node* node);
+    void ListGroup(DrawList& list, int group) const;
+
+    /// In the order of enabling; a disabled one leaves a gap.
+    std::vector<Ref<Drawable>> drawables;
+    std::size_t gaps = 0;
+    // These two hold only while a frame is listed.
+    std::vector<Entry> entries;
+    std::unordered_map<const Node*, int> enteredGroups;
+};
+
+} // namespace kestrun
