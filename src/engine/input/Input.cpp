@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <utility>
+
 namespace kestrun {
 
 void Input::OnPhase(Phase phase) {

@@ -23,12 +23,9 @@ public:
     static Ref<Camera> Main();
 
     void Bind(Binder& layout) override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnLateUpdate() override;
 
     /// Follows a node from now on, starting right on it.
-    void Follow(Ref<Node> node);
+    void Follow(Ref<Node> followed);
 
     /// What the camera sees of the world.
     Rect View() const;
@@ -45,6 +42,9 @@ public:
     float damping = 0;
 
 private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void EachFrameLate() override;
     void MoveTo(Vec2 position);
 
     Ref<Node> target;

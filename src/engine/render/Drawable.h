@@ -16,6 +16,7 @@ class Mask;
 class Sorted : public Component {
 public:
     void Bind(Binder& layout) override;
+    void CopyState(const Component& original) override;
 
     int sortingOrder = 0;
     bool sortByY = false;
@@ -23,21 +24,19 @@ public:
 
 /// Makes everything on and below its node take a single place in the drawing order.
 class SortingGroup final : public Sorted {
-public:
-    void OnEnable() override;
-    void OnDisable() override;
+private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 };
 
 /// The base of whatever the camera sees: sprites, figures, particles. It is drawn while it is enabled, so a subclass
-/// that overrides `Bind`, `OnEnable` or `OnDisable` calls this class's too. Below an `Overlay` the camera passes it
-/// over, and the overlay calls `Draw` when it sees fit.
+/// that overrides `Bind`, `WhenEnabled` or `WhenDisabled` calls this class's too. Below an `Overlay` the camera passes
+/// it over, and the overlay calls `Draw` when it sees fit.
 ///
-/// Attributes: `mask` (the id of a `Mask`).
+/// Attributes: `mask` (the id of a `Mask`, such as "../mask").
 class Drawable : public Sorted {
 public:
     void Bind(Binder& layout) override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     /// The list's space is the one that the node's world placement leads to. Must not change the scene.
     virtual void Draw(DrawList& list) = 0;
@@ -46,6 +45,10 @@ public:
 
     Ref<Mask> mask;
 
+protected:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
     friend class Stage;
 
@@ -53,14 +56,15 @@ private:
 };
 
 /// The root of something drawn over the world in canvas units: the user interface. Overlays are drawn in the order they
-/// were enabled. A subclass that overrides `OnEnable` or `OnDisable` calls this class's too.
+/// were enabled. A subclass that overrides `WhenEnabled` or `WhenDisabled` calls this class's too.
 class Overlay : public Component {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
-
     /// Called only for frames that somebody will see.
     virtual void Draw(DrawList& list) = 0;
+
+protected:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 };
 
 } // namespace kestrun

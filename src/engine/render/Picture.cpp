@@ -35,4 +35,8 @@ Rect Picture::Bounds() const {
     return {corner, corner + Size()};
 }
 
+Bitmap Picture::ToBitmap(int width, int height) const {
+    return data ? data->svg.Rasterise(width, height) : Bitmap(width, height);
+}
+
 } // namespace kestrun

@@ -7,6 +7,7 @@
 
 namespace kestrun {
 
+struct Bitmap;
 struct PictureData;
 
 /// World art is drawn at this many SVG pixels to the world unit; UI art at one to the canvas unit.
@@ -46,10 +47,13 @@ public:
     bool IsSliced() const { return Borders() != Slices{}; }
     /// The picture's extent around its pivot, in SVG pixels.
     Rect Bounds() const;
+    /// Draws it afresh at that size, outside the atlas.
+    Bitmap ToBitmap(int width, int height) const;
 
 private:
     friend class DrawList;
     friend class Pictures;
+    friend class Renderer;
 
     explicit Picture(PictureData* data) : data(data) {}
 

@@ -1,6 +1,6 @@
 #include "engine/render/PictureData.h"
 
-#include "engine/base/Failures.h"
+#include "engine/app/Failures.h"
 
 #include <fmt/format.h>
 

@@ -22,7 +22,9 @@ public:
 
     void OnPhase(Phase phase) override;
 
-    /// Lists the scene as it stands. The list is good until the next call.
+    /// Puts the scene as it stands on the output, if that can be seen.
+    void Present();
+    /// Lists the scene as it stands, for the output's size. The list is good until the next call.
     const DrawList& ListFrame();
     /// Draws the scene as it stands at the output's size, without a display.
     Bitmap Screenshot();
@@ -32,9 +34,16 @@ public:
     Stage& GetStage() { return *stage; }
 
 private:
+    /// Clears the atlas when it is full, or once the output has settled at another size.
+    void TendAtlas(float scale);
+    void ClearAtlas(float scale);
+
     std::unique_ptr<Atlas> atlas;
     std::unique_ptr<DrawList> list;
     std::unique_ptr<Stage> stage;
+    float lastScale = 0;
+    int framesAtScale = 0;
+    int framesSinceClear = 0;
 };
 
 } // namespace kestrun

@@ -13,6 +13,7 @@ namespace kestrun {
 class Sprite final : public Drawable {
 public:
     void Bind(Binder& layout) override;
+    void CopyState(const Component& original) override;
     void Draw(DrawList& list) override;
     Rect Bounds() const override;
 
@@ -34,7 +35,8 @@ public:
     Color surround{0, 0, 0, 0};
 
 private:
-    Affine Placement() const;
+    Affine Flipped() const;
+    /// Around the pivot, in pixels of art.
     Rect Area() const;
     void DrawSurround(DrawList& list, const Affine& place, const Rect& area) const;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/text/FontFace.h"
 
+#include <utility>
+
 namespace kestrun {
 namespace {
 

@@ -1,0 +1,53 @@
+#include "engine/render/Drawable.h"
+
+#include "engine/render/Mask.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Stage.h"
+#include "engine/scene/Binder.h"
+
+namespace kestrun {
+
+REGISTER_CLASS(SortingGroup);
+
+void Sorted::Bind(Binder& layout) {
+    layout.Value("order", sortingOrder);
+    layout.Value("sortByY", sortByY);
+}
+
+void Sorted::CopyState(const Component& original) {
+    const auto& sorted = static_cast<const Sorted&>(original);
+    sortingOrder = sorted.sortingOrder;
+    sortByY = sorted.sortByY;
+}
+
+void SortingGroup::WhenEnabled() {
+    Use<Renderer>().GetStage().groups[&GetNode()] = this;
+}
+
+void SortingGroup::WhenDisabled() {
+    Use<Renderer>().GetStage().groups.erase(&GetNode());
+}
+
+void Drawable::Bind(Binder& layout) {
+    Sorted::Bind(layout);
+    if (std::string id; layout.Value("mask", id))
+        layout.Field(id, mask);
+}
+
+void Drawable::WhenEnabled() {
+    Use<Renderer>().GetStage().Add(*this);
+}
+
+void Drawable::WhenDisabled() {
+    Use<Renderer>().GetStage().Remove(*this);
+}
+
+void Overlay::WhenEnabled() {
+    Use<Renderer>().GetStage().overlays.push_back(this);
+}
+
+void Overlay::WhenDisabled() {
+    std::erase(Use<Renderer>().GetStage().overlays, Ref<Overlay>(this));
+}
+
+} // namespace kestrun
