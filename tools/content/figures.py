@@ -56,15 +56,15 @@ def rig(plan, motions):
     """The plan's bones, parents first, and its motion's clips without the tracks of bones that it lacks."""
     root = xml.Element("Rig")
     names = ["root"]
-    xml.SubElement(root, "Bone", name="root")
+    xml.SubElement(root, "bone", name="root")
     for parent_name in names:
         for name, (parent, x, y) in plan.bones.items():
             if parent == parent_name:
                 names.append(name)
-                xml.SubElement(root, "Bone", name=name, parent=parent, x=f"{x:g}", y=f"{y:g}")
+                xml.SubElement(root, "bone", name=name, parent=parent, x=f"{x:g}", y=f"{y:g}")
     for clip in clips_of(motions, plan.option).values():
         kept = [child for child in clip if child.get("target", "root") in names]
-        xml.SubElement(root, "Clip", clip.attrib).extend(kept)
+        xml.SubElement(root, "clip", clip.attrib).extend(kept)
     return text_of(root)
 
 
@@ -94,14 +94,15 @@ def generate(content):
     cast = read_cast(folder, kit)
     motions = xml.parse(folder / "motions.xml").getroot()
     for plan in sorted({member.plan for member in cast}):
-        yield f"Figures/Rigs/{plan}.xml", rig(kit.parts[plan], motions)
+        yield f"Figures/Rigs/{plan}.rig", rig(kit.parts[plan], motions)
     for member in cast:
         figure = xml.Element("Cutout", rig=f"Figures/Rigs/{member.plan}", size=f"{member.size:g}")
         for bone, shapes in member.layers.items():
             picture = f"Figures/Pieces/{member.key}/{bone}"
-            xml.SubElement(figure, "Piece", bone=bone, picture=picture)
+            xml.SubElement(figure, "piece", bone=bone, picture=picture)
             yield f"{picture}.svg", piece(member, shapes)
-        yield f"Figures/{member.key}.xml", text_of(figure)
+        yield f"Figures/{member.key}.cutout", text_of(figure)
+        yield f"Figures/{member.key}.xml", text_of(xml.Element("Figure", figure=f"Figures/{member.key}"))
         if member.plan == "hero":
             yield f"Icons/Heroes/{member.key}.svg", portrait(member)
     yield "Figures/Shadow.svg", (folder / "Shadow.svg").read_bytes()

@@ -103,6 +103,11 @@ struct Rect {
     constexpr bool Overlaps(const Rect& other) const {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
     }
+    /// Grown just enough to hold the point.
+    constexpr Rect Including(Vec2 point) const {
+        return {{std::min(min.x, point.x), std::min(min.y, point.y)},
+                {std::max(max.x, point.x), std::max(max.y, point.y)}};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 
