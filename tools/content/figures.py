@@ -11,7 +11,7 @@ from figurekit.kit import Kit, read_lines
 PORTRAIT_PIXELS = 160
 PORTRAIT_BOTTOM = 24
 PORTRAIT_SMALLEST_SIDE = 84
-PORTRAIT_HIDDEN_BONES = ("legBack", "legFront", "weapon")
+PORTRAIT_HIDDEN_BONES = ("legBack", "legFront", "back", "armBack", "weapon")
 
 
 @dataclass

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
+#include "engine/render/Fadable.h"
 #include "engine/render/Paint.h"
 #include "engine/render/Picture.h"
 
@@ -10,12 +11,13 @@ namespace kestrun {
 ///
 /// Attributes: `picture` (a resource path), `color`, `look` (normal, grey, frozen, white), `additive`, `flipX`,
 /// `flipY`, `size`, `tiled`, `surround`, and those of `Drawable`.
-class Sprite final : public Drawable {
+class Sprite final : public Drawable, public Fadable {
 public:
     void Bind(Binder& layout) override;
     void CopyState(const Component& original) override;
     void Draw(DrawList& list) override;
     Rect Bounds() const override;
+    void SetAlpha(float alpha) override { color.a = alpha; }
 
     /// The box around the picture as it is placed in the world.
     Rect PictureBounds() const;
