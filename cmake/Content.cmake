@@ -20,6 +20,7 @@ function(kestrun_generator name)
 endfunction()
 
 kestrun_generator(layouts content/layouts/*.xml content/templates/*.xml)
+kestrun_generator(services content/services/*)
 kestrun_generator(art content/art/*.svg content/art/*.sheet tools/content/art_*.py)
 kestrun_generator(figures content/figures/* tools/content/figurekit/*.py)
 kestrun_generator(tables content/tables/* content/texts/* content/levels/* tools/content/table_rows/*.py

@@ -1,4 +1,5 @@
 #include "engine/app/Log.h"
+#include "engine/device/Device.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Picture.h"
 #include "engine/text/Font.h"
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Kestrun: lead a team of survivors through the wasteland.\n"
                          "The mouse is your finger; WASD and the arrow keys also steer.",
                          "kestrun");
-    commandLine.set_version_flag("--version", "Kestrun " KESTRUN_VERSION);
+    commandLine.set_version_flag("--version", "Kestrun " + kestrun::Device::BuiltVersion());
     commandLine.add_option("--data-dir", options.dataFolder, "Keep the save here (default: the XDG data folder)")
         ->option_text("DIR");
     commandLine.add_option("--config", options.settingsFile, "Read the settings from this file")

@@ -37,7 +37,12 @@ void App::TellServices(Function tell) {
 
 void App::Step(float realSeconds) {
     Time& time = Use<Time>();
-    time.BeginFrame(realSeconds);
+    time.BeginFrame(realSeconds, suspended);
+    if (suspended) {
+        for (Phase phase : {Phase::Input, Phase::Layout, Phase::Draw, Phase::CleanUp, Phase::Commit})
+            Run(phase);
+        return;
+    }
     Run(Phase::Receive);
     Run(Phase::Input);
     while (time.TakeFixedStep())
@@ -48,7 +53,17 @@ void App::Step(float realSeconds) {
 }
 
 void App::SetPaused(bool value) {
-    if (std::exchange(paused, value) == value)
+    SetPauseReason(inBackground, value);
+}
+
+void App::SetSuspended(bool value) {
+    SetPauseReason(suspended, value);
+}
+
+void App::SetPauseReason(bool& reason, bool value) {
+    const bool wasPaused = IsPaused();
+    reason = value;
+    if (IsPaused() == wasPaused)
         return;
     TellServices([value](Service& service) { service.OnAppPause(value); });
     Run(Phase::Commit);

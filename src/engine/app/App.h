@@ -80,7 +80,10 @@ public:
     void Step(float realSeconds);
     /// Tells the game that it goes to the background or comes back. What it saves in answer is committed at once.
     void SetPaused(bool value);
-    bool IsPaused() const { return paused; }
+    /// Pauses the game and stops its loop while something of the host's covers it. Scaled time stands still, and a
+    /// frame is only `Input`, `Layout`, `Draw`, `CleanUp` and `Commit`.
+    void SetSuspended(bool value);
+    bool IsPaused() const { return inBackground || suspended; }
     /// Asks whoever steps the app to stop.
     void RequestQuit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
@@ -96,6 +99,7 @@ private:
     [[noreturn]] static void ThrowMissing(const std::type_info& type);
 
     Service& Install(std::size_t index, std::unique_ptr<Service> service);
+    void SetPauseReason(bool& reason, bool value);
     void Run(Phase phase);
     template <class Function>
     void TellServices(Function tell);
@@ -105,7 +109,8 @@ private:
 
     std::vector<std::unique_ptr<Service>> services;
     std::vector<Service*> byType;
-    bool paused = false;
+    bool inBackground = false;
+    bool suspended = false;
     bool quitRequested = false;
     bool hasQuit = false;
 };

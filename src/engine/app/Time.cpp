@@ -4,10 +4,10 @@
 
 namespace kestrun {
 
-void Time::BeginFrame(float realSeconds) {
+void Time::BeginFrame(float realSeconds, bool frozen) {
     constexpr float longestFrame = 1.f / 3;
     unscaledDelta = std::clamp(realSeconds, 0.f, longestFrame);
-    delta = unscaledDelta * scale;
+    delta = frozen ? 0 : unscaledDelta * scale;
     unscaledElapsed += unscaledDelta;
     elapsed += delta;
     unsteppedTime += delta;

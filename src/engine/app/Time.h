@@ -27,7 +27,7 @@ public:
 private:
     friend class App;
 
-    void BeginFrame(float realSeconds);
+    void BeginFrame(float realSeconds, bool frozen);
     bool TakeFixedStep();
 
     float delta = 0;

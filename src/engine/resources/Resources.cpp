@@ -1,9 +1,9 @@
 #include "engine/resources/Resources.h"
 
 #include "engine/app/Failures.h"
+#include "engine/base/Files.h"
 
 #include <algorithm>
-#include <fstream>
 #include <utility>
 
 #include <fmt/format.h>
@@ -28,14 +28,7 @@ bool Resources::Exists(std::string_view file) const {
 std::optional<std::string> Resources::TryRead(std::string_view file) const {
     if (const auto found = overrides.find(file); found != overrides.end())
         return found->second;
-    std::error_code error;
-    const auto size = fs::file_size(root / file, error);
-    if (error)
-        return std::nullopt;
-    std::string contents(size, '\0');
-    if (!std::ifstream(root / file, std::ios::binary).read(contents.data(), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return contents;
+    return TryReadFile(root / file);
 }
 
 std::string Resources::Read(std::string_view file) const {

@@ -1,0 +1,29 @@
+#include "engine/base/Files.h"
+
+#include <fstream>
+
+namespace kestrun {
+
+std::optional<std::string> TryReadFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error)
+        return std::nullopt;
+    std::string contents(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(contents.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return contents;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    if (auto contents = TryReadFile(file))
+        return std::move(*contents);
+    throw std::runtime_error(file.string() + " cannot be read");
+}
+
+void WriteFile(const std::filesystem::path& file, std::string_view contents) {
+    if (!(std::ofstream(file, std::ios::binary) << contents << std::flush))
+        throw std::runtime_error(file.string() + " cannot be written");
+}
+
+} // namespace kestrun

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace kestrun {
+
+std::optional<std::string> TryReadFile(const std::filesystem::path& file);
+/// Throws if the file cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
+/// Replaces the contents and keeps the permissions. Throws on a failure.
+void WriteFile(const std::filesystem::path& file, std::string_view contents);
+
+} // namespace kestrun

@@ -1,0 +1,15 @@
+#include "engine/net/Http.h"
+
+namespace kestrun {
+
+Routine Http::Send(HttpRequest request, HttpResponse& response) {
+    HttpTransfer transfer(std::move(request));
+    do {
+        co_await Wait::Frame();
+        if (Use<Http>().lockstep)
+            transfer.Finish();
+    } while (!transfer.Poll());
+    response = transfer.Response();
+}
+
+} // namespace kestrun

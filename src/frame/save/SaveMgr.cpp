@@ -1,0 +1,74 @@
+#include "frame/save/SaveMgr.h"
+
+#include "engine/base/Strings.h"
+#include "engine/prefs/Prefs.h"
+
+namespace kestrun {
+namespace {
+
+template <class T>
+T Get(std::string_view key, T defaultValue) {
+    const T* stored = Use<Prefs>().Find<T>(key);
+    return stored ? *stored : defaultValue;
+}
+
+} // namespace
+
+int SaveMgr::GetInt(std::string_view key, int defaultValue) {
+    return Get(key, defaultValue);
+}
+
+void SaveMgr::SetInt(std::string_view key, int value) {
+    Use<Prefs>().Set(key, value);
+}
+
+float SaveMgr::GetFloat(std::string_view key, float defaultValue) {
+    return Get(key, defaultValue);
+}
+
+void SaveMgr::SetFloat(std::string_view key, float value) {
+    Use<Prefs>().Set(key, value);
+}
+
+std::string SaveMgr::GetString(std::string_view key, std::string_view defaultValue) {
+    return Get(key, std::string(defaultValue));
+}
+
+void SaveMgr::SetString(std::string_view key, std::string_view value) {
+    Use<Prefs>().Set(key, std::string(value));
+}
+
+bool SaveMgr::GetBool(std::string_view key, bool defaultValue) {
+    return GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+
+void SaveMgr::SetBool(std::string_view key, bool value) {
+    SetInt(key, value ? 1 : 0);
+}
+
+std::int64_t SaveMgr::GetLong(std::string_view key, std::int64_t defaultValue) {
+    return TryParseLong(GetString(key)).value_or(defaultValue);
+}
+
+void SaveMgr::SetLong(std::string_view key, std::int64_t value) {
+    SetString(key, std::to_string(value));
+}
+
+bool SaveMgr::HasKey(std::string_view key) {
+    return Use<Prefs>().Contains(key);
+}
+
+void SaveMgr::DeleteKey(std::string_view key) {
+    Use<Prefs>().Remove(key);
+}
+
+void SaveMgr::DeleteAll() {
+    Use<Prefs>().Clear();
+    FocusSave();
+}
+
+void SaveMgr::FocusSave() {
+    Use<Prefs>().Flush();
+}
+
+} // namespace kestrun

@@ -1,0 +1,50 @@
+#include "engine/net/HttpTransfer.h"
+
+#include "engine/net/Address.h"
+#include "support/ScriptedServer.h"
+
+#include <gmock/gmock.h>
+
+namespace kestrun {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+HttpResponse Send(HttpRequest request) {
+    HttpTransfer transfer(std::move(request));
+    transfer.Finish();
+    return transfer.Response();
+}
+
+TEST(HttpTransfer, PostsTheBodyRaw) {
+    ScriptedServer server;
+    server.AnswerWith(ScriptedServer::Reply(200, "好"));
+    const std::string body = "a=b&充" + std::string(2'000'000, '+');
+    const HttpResponse response = Send({server.Address() + "/path", {{"appId", "x"}}, body});
+    EXPECT_EQ(response.error, "");
+    EXPECT_EQ(response.body, "好");
+    EXPECT_TRUE(server.Requests().at(0).starts_with("POST /path "));
+    EXPECT_TRUE(server.Requests().at(0).ends_with("\r\n\r\n" + body));
+}
+
+TEST(HttpTransfer, ASilentConnectionNeverBlocksAndEndsAsAnError) {
+    ScriptedServer server;
+    // The server waits for a body that never comes.
+    HttpTransfer transfer({server.Address(), {{"Content-Length", "1"}}, {}, std::chrono::seconds(1)});
+    EXPECT_FALSE(transfer.Poll());
+    transfer.Finish();
+    EXPECT_THAT(transfer.Response().error, HasSubstr("Timeout"));
+}
+
+TEST(HttpTransfer, PlainHttpStaysOnThisMachine) {
+    for (const char* address : {"https://example.com/a", "http://127.0.0.2:80", "http://localhost", "http://[::1]:5"})
+        EXPECT_TRUE(IsSecureAddress(address)) << address;
+    for (const char* address : {"http://example.com", "http://127.0.0.1.example.com", "http://127.0.0.1@example.com",
+                                "file:///etc/passwd", "https://", "https://a b", "127.0.0.1", ""})
+        EXPECT_FALSE(IsSecureAddress(address)) << address;
+    EXPECT_THAT(Send({"file:///etc/passwd"}).error, EndsWith("on this machine"));
+}
+
+} // namespace
+} // namespace kestrun
