@@ -6,7 +6,7 @@ from dataclasses import dataclass
 from itertools import accumulate
 from operator import mul
 
-# The mixer runs at this rate too (engine/audio/AudioClip.h), so that loading a clip converts nothing.
+# The mixer runs at this rate too (engine/audio/SoundDevice.cpp), so that loading a clip converts nothing.
 RATE = 32000
 TAU = 2 * math.pi
 
