@@ -1,0 +1,207 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/app/Time.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Shape.h"
+#include "engine/scene/Scene.h"
+
+#include <chrono>
+
+namespace kestrun {
+namespace {
+
+/// In world units. A longer move, as after a slow frame, could carry a body through a fence.
+constexpr float longestUnsweptMove = 0.3f;
+
+} // namespace
+
+void Physics::Step() {
+    for (Body* body : bodies)
+        body->AdoptPlacement();
+    for (Shape* shape : shapes)
+        Refresh(*shape);
+    Solve();
+    FillGrid();
+    FindTriggerOverlaps();
+    contacts.Deliver();
+}
+
+void Physics::Interpolate(float frameSeconds, float unsteppedSeconds) {
+    secondsSinceSteppedFrame = std::exchange(frameHasStepped, false) ? 0 : secondsSinceSteppedFrame + frameSeconds;
+    // A body's place is `age` seconds old, and its node showed a step before the last frame. A free body's place is as
+    // old as the last step. A steered body has made all the moves asked for up to the last frame that stepped.
+    const auto shareAt = [frameSeconds](float age) {
+        const float gap = frameSeconds + Time::fixedStep - age;
+        return gap > frameSeconds ? frameSeconds / gap : 1;
+    };
+    const float freeShare = shareAt(unsteppedSeconds);
+    const float steeredShare = shareAt(secondsSinceSteppedFrame);
+    for (Body* body : bodies)
+        body->Show(body->isSteered ? steeredShare : freeShare);
+}
+
+LayerMask Physics::Mask(std::string_view layerName) {
+    return 1u << Use<Scene>().LayerId(layerName);
+}
+
+void Physics::IgnoreLayers(std::string_view first, std::string_view second) {
+    ignoredLayers[Use<Scene>().LayerId(first)] |= Mask(second);
+    ignoredLayers[Use<Scene>().LayerId(second)] |= Mask(first);
+    // The solver asks whether two fixtures may touch only when they first come near.
+    for (Shape* shape : shapes)
+        DropFixture(*shape);
+}
+
+int Physics::OverlapCircle(Vec2 centre, float radius, LayerMask layers, std::span<Ref<Shape>> found) {
+    return Overlap(Outline::Circle(centre, radius), layers, found);
+}
+
+int Physics::OverlapBox(Vec2 centre, Vec2 size, LayerMask layers, std::span<Ref<Shape>> found) {
+    return Overlap(Outline::Box(centre, {std::abs(size.x), std::abs(size.y)}), layers, found);
+}
+
+bool Physics::AnyInCircle(Vec2 centre, float radius, LayerMask layers) const {
+    bool any = false;
+    grid.ForEachOverlap(Outline::Circle(centre, radius), layers,
+                        [&](const OutlineGrid::Entry& entry) { any = any || Contacts::Living(placed[entry.id].life); });
+    return any;
+}
+
+int Physics::Overlap(const Outline& area, LayerMask layers, std::span<Ref<Shape>> found) {
+    candidates.clear();
+    grid.ForEachOverlap(area, layers, [&](const OutlineGrid::Entry& entry) {
+        if (Contacts::Living(placed[entry.id].life))
+            candidates.push_back({(entry.outline.centre - area.centre).SquaredLength(), entry.id});
+    });
+    const std::size_t count = std::min(candidates.size(), found.size());
+    if (count < candidates.size())
+        std::ranges::nth_element(candidates, candidates.begin() + static_cast<std::ptrdiff_t>(count), std::less<>());
+    for (std::size_t index = 0; index < count; ++index)
+        found[index] = placed[candidates[index].index].life.shape;
+    return static_cast<int>(count);
+}
+
+void Physics::Add(Body& body) {
+    body.place = bodies.size();
+    bodies.push_back(&body);
+}
+
+void Physics::Remove(Body& body) {
+    bodies.back()->place = body.place;
+    bodies[body.place] = bodies.back();
+    bodies.pop_back();
+    if (!body.solverBody)
+        return;
+    while (!body.carried.empty())
+        DropFixture(*body.carried.back());
+    solver.RemoveBody(std::exchange(body.solverBody, nullptr));
+}
+
+void Physics::Add(Shape& shape) {
+    shape.life = ++lastLife;
+    shape.hasLookedForBody = false;
+    shape.place = shapes.size();
+    shapes.push_back(&shape);
+}
+
+void Physics::Remove(Shape& shape) {
+    shape.life = 0;
+    shapes.back()->place = shape.place;
+    shapes[shape.place] = shapes.back();
+    shapes.pop_back();
+    DropFixture(shape);
+}
+
+// Shapes are read at the step rather than when they are switched on, because a spawner switches an object on first and
+// then parents, places and scales it.
+void Physics::Refresh(Shape& shape) {
+    const Node& node = shape.GetNode();
+    if (!std::exchange(shape.hasLookedForBody, true))
+        shape.body = node.FindInParents<Body>();
+    shape.RefreshListeners();
+    if (std::exchange(shape.layer, node.layer) != node.layer || shape.isTrigger)
+        DropFixture(shape);
+    if (!shape.isTrigger)
+        RefreshFixture(shape);
+}
+
+void Physics::RefreshFixture(Shape& shape) {
+    Body* carrier = shape.body && shape.body->IsRunning() ? shape.body.Get() : nullptr;
+    Outline outline = shape.WorldOutline();
+    if (carrier)
+        outline.centre -= carrier->written;
+    if (shape.fixture && shape.carrier == carrier && outline.Resembles(shape.fixtureOutline))
+        return;
+
+    DropFixture(shape);
+    if (carrier) {
+        if (!carrier->solverBody)
+            carrier->solverBody = solver.AddBody(carrier->position);
+        carrier->carried.push_back(&shape);
+    }
+    shape.fixture = solver.AddFixture(carrier ? carrier->solverBody : nullptr, outline, &shape);
+    shape.carrier = carrier;
+    shape.fixtureOutline = outline;
+}
+
+void Physics::DropFixture(Shape& shape) {
+    if (!shape.fixture)
+        return;
+    solver.RemoveFixture(std::exchange(shape.fixture, nullptr));
+    if (Body* carrier = std::exchange(shape.carrier, nullptr))
+        std::erase(carrier->carried, &shape);
+}
+
+void Physics::Solve() {
+    bool swept = false;
+    for (Body* body : bodies) {
+        const Vec2 move = body->BeginStep(Time::fixedStep, !frameHasStepped);
+        swept = swept || move.SquaredLength() > longestUnsweptMove * longestUnsweptMove;
+    }
+    frameHasStepped = true;
+
+    const auto start = std::chrono::steady_clock::now();
+    solver.Step(Time::fixedStep, swept);
+    solveMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+    for (Body* body : bodies)
+        body->EndStep();
+}
+
+void Physics::FillGrid() {
+    grid.Clear();
+    placed.clear();
+    for (Shape* shape : shapes) {
+        grid.Add(static_cast<std::uint32_t>(placed.size()), shape->WorldOutline(), 1u << shape->layer);
+        placed.push_back({Contacts::LifeOf(*shape), shape->isTrigger, !shape->listeners.empty()});
+    }
+    grid.Build();
+}
+
+void Physics::FindTriggerOverlaps() {
+    for (std::size_t index = 0; index < placed.size(); ++index) {
+        if (!placed[index].isTrigger)
+            continue;
+        Shape& trigger = *shapes[index];
+        grid.ForEachOverlap(trigger.WorldOutline(), ~ignoredLayers[trigger.layer],
+                            [&](const OutlineGrid::Entry& entry) {
+                                const Placed& other = placed[entry.id];
+                                const bool isFoundFromOtherSide = other.isTrigger && entry.id <= index;
+                                if (!isFoundFromOtherSide && (other.listens || placed[index].listens) &&
+                                    MayTouch(trigger, *shapes[entry.id]))
+                                    contacts.AddOverlap(trigger, *shapes[entry.id]);
+                            });
+    }
+}
+
+bool Physics::MayTouch(const Shape& first, const Shape& second) const {
+    const bool shareBody = first.body && first.body == second.body;
+    return !shareBody && !(ignoredLayers[first.layer] >> second.layer & 1) && !first.Ignores(second);
+}
+
+void Physics::OnCollision(Shape& first, Shape& second) {
+    if (!first.listeners.empty() || !second.listeners.empty())
+        contacts.AddCollision(first, second);
+}
+
+} // namespace kestrun
