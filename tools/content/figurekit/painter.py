@@ -3,7 +3,8 @@
 from . import curves
 
 INK = "#231c2e"
-SHADE_TINT = (0.70, 0.66, 0.80)
+COOL_SHADE = (0.70, 0.68, 0.82)
+WARM_SHADE = (0.86, 0.68, 0.64)
 LIGHT = (255, 252, 235)
 TOWARDS_SHADE = curves.turn(-115)
 TOWARDS_LIGHT = curves.turn(100)
@@ -23,7 +24,10 @@ def _colour(channels):
 
 
 def darker(colour):
-    return _colour(channel * factor for channel, factor in zip(_channels(colour), SHADE_TINT))
+    """Warm colours darken towards red, as a violet shade would turn skin and gold grey."""
+    red, green, blue = _channels(colour)
+    shade = WARM_SHADE if red >= green and red > blue + 40 else COOL_SHADE
+    return _colour(channel * factor for channel, factor in zip((red, green, blue), shade))
 
 
 def lighter(colour):
