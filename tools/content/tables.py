@@ -5,7 +5,6 @@ whose `tables(content)` yields (table name, rows). A row maps "key" and any of t
 """
 
 import importlib
-import re
 from pathlib import Path
 
 import output
@@ -51,7 +50,7 @@ def cell_text(form, value, place, texts):
     if form.startswith("textName") and value:
         texts.require(value.removeprefix("@"), place)
     elif "textId" in form:
-        return re.sub(r"@([\w.]+)", lambda match: str(texts.id_of(match[1], place)), value)
+        return texts.resolve(value, place)
     return value
 
 

@@ -32,7 +32,28 @@ class Texts:
         if name not in self.by_name:
             raise SourceError(f"{place}: no text is named @{name}")
 
-    def id_of(self, name, place):
+    def resolve(self, cell, place):
+        """Replaces each reference in a table cell by a text id. `@name(a, @b)` fills the text's {0} and {1} first."""
+        def replace(match):
+            name = match[1] if match[2] is None else self._fill(match[1], match[2].split(","), place)
+            return str(self._id_of(name, place))
+        return re.sub(r"@([\w.]+)(?:\(([^)]*)\))?", replace, cell)
+
+    def _fill(self, name, arguments, place):
+        arguments = [argument.strip() for argument in arguments]
+
+        def version(reference, language):
+            if not reference.startswith("@"):
+                return reference
+            self.require(reference[1:], place)
+            return getattr(self.by_name[reference[1:]], language)
+
+        filled = f"{name}({','.join(arguments)})"
+        self.by_name[filled] = Text(*(version(f"@{name}", language).format(*(version(a, language) for a in arguments))
+                                      for language in ("english", "simplified", "traditional")), place)
+        return filled
+
+    def _id_of(self, name, place):
         """The text's row in the Language table. A named text gets one when it is first asked for."""
         self.require(name, place)
         if name not in self._ids:
