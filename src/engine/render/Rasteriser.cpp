@@ -18,44 +18,36 @@ struct Gradient {
     float At(Vec2 offset) const { return atFirstCorner + Dot(slope, offset); }
 };
 
-/// Mixes all four channels in two multiplications a side. `share` runs from 0 to 256.
-std::uint32_t Mix(std::uint32_t from, std::uint32_t to, std::uint32_t share) {
-    constexpr std::uint32_t even = 0x00ff00ff;
-    constexpr std::uint32_t half = 0x00800080;
-    const std::uint32_t low = (from & even) * (256 - share) + (to & even) * share + half;
-    const std::uint32_t high = (from >> 8 & even) * (256 - share) + (to >> 8 & even) * share + half;
-    return (low >> 8 & even) | (high & ~even);
+/// A pixel's four channels, wide enough to be multiplied, which the compiler handles at once.
+using Channels = std::uint16_t __attribute__((vector_size(8)));
+using Bytes = std::uint8_t __attribute__((vector_size(4)));
+
+Channels Widen(auto pixel) {
+    return __builtin_convertvector(std::bit_cast<Bytes>(pixel), Channels);
 }
 
-/// Coordinates are in 256ths of a texel from the middle of the first one.
-Pixel Sample(const Bitmap& page, int u, int v) {
-    const Pixel* upper = &page.At(std::clamp(u >> 8, 0, page.width - 2), std::clamp(v >> 8, 0, page.height - 2));
-    const Pixel* lower = upper + page.width;
-    const auto across = [&](const Pixel* pair) {
-        return Mix(std::bit_cast<std::uint32_t>(pair[0]), std::bit_cast<std::uint32_t>(pair[1]), u & 255);
-    };
-    return std::bit_cast<Pixel>(Mix(across(upper), across(lower), v & 255));
+/// `share` runs from 0 to 256.
+Channels Mix(Channels from, Channels to, std::uint16_t share) {
+    return (from * static_cast<std::uint16_t>(256 - share) + to * share + 128) >> 8;
 }
 
-/// Multiplies two channels that run from 0 to 255.
-int Product(int a, int b) {
-    const int product = a * b + 128;
+/// Multiplies channels that run from 0 to 255.
+Channels Product(Channels a, Channels b) {
+    const Channels product = a * b + 128;
     return (product + (product >> 8)) >> 8;
 }
 
-void Blend(Pixel& target, Pixel texel, const std::array<std::uint8_t, 4>& color) {
-    if (texel.a == 0)
-        return;
-    if (texel.a == 255 && std::bit_cast<std::uint32_t>(color) == ~0u) {
-        target = texel;
-        return;
-    }
-    const int alpha = Product(texel.a, color[3]);
-    const auto over = [&](int source, int behind) {
-        return static_cast<std::uint8_t>(std::min(source + Product(behind, 255 - alpha), 255));
-    };
-    target = {over(Product(texel.r, color[0]), target.r), over(Product(texel.g, color[1]), target.g),
-              over(Product(texel.b, color[2]), target.b), over(alpha, target.a)};
+/// Coordinates are in 256ths of a texel from the middle of the first one.
+Channels Sample(const Bitmap& page, int u, int v) {
+    const Pixel* upper = &page.At(std::clamp(u >> 8, 0, page.width - 2), std::clamp(v >> 8, 0, page.height - 2));
+    const Pixel* lower = upper + page.width;
+    return Mix(Mix(Widen(upper[0]), Widen(upper[1]), u & 255), Mix(Widen(lower[0]), Widen(lower[1]), u & 255), v & 255);
+}
+
+Pixel Over(Channels source, Pixel behind) {
+    const Channels sum = source + Product(Widen(behind), Channels{255, 255, 255, 255} - source[3]);
+    // Added light can take a channel past 255.
+    return std::bit_cast<Pixel>(__builtin_convertvector(sum | -(sum >> 8), Bytes));
 }
 
 /// The first pixel whose middle is at or after a coordinate. Neighbouring triangles thus share no pixel and miss none.
@@ -84,14 +76,15 @@ void FillTriangle(std::array<Vertex, 3> corners, const Bitmap& page, Bitmap& tar
     };
     const Gradient u = gradientOf([&](const Vertex& corner) { return (corner.texel.x * page.width - 0.5f) * 256; });
     const Gradient v = gradientOf([&](const Vertex& corner) { return (corner.texel.y * page.height - 0.5f) * 256; });
-    std::array color = corners[0].color;
-    const bool shaded = color != corners[1].color || color != corners[2].color;
+    Channels color = Widen(corners[0].color);
+    const bool shaded = corners[0].color != corners[1].color || corners[0].color != corners[2].color;
     std::array<Gradient, 4> shades{};
     for (std::size_t i = 0; shaded && i < shades.size(); ++i)
         shades[i] = gradientOf([&](const Vertex& corner) { return static_cast<float>(corner.color[i]); });
 
     const int endRow = FirstPixel(bottom.y, target.height);
     for (int y = FirstPixel(top.y, target.height); y < endRow; ++y) {
+        Pixel* row = &target.At(0, y);
         const float rowY = y + 0.5f;
         const float longEdge = EdgeAt(top, bottom, rowY);
         const float shortEdge = rowY < middle.y ? EdgeAt(top, middle, rowY) : EdgeAt(middle, bottom, rowY);
@@ -100,9 +93,9 @@ void FillTriangle(std::array<Vertex, 3> corners, const Bitmap& page, Bitmap& tar
             const Vec2 offset = Vec2{x + 0.5f, rowY} - top;
             for (std::size_t i = 0; shaded && i < shades.size(); ++i)
                 color[i] = static_cast<std::uint8_t>(std::clamp(shades[i].At(offset) + 0.5f, 0.f, 255.f));
-            const Pixel texel =
+            const Channels texel =
                 Sample(page, static_cast<int>(u.At(offset) + 0.5f), static_cast<int>(v.At(offset) + 0.5f));
-            Blend(target.At(x, y), texel, color);
+            row[x] = Over(Product(texel, color), row[x]);
         }
     }
 }
