@@ -117,7 +117,9 @@ void DrawList::DrawSliced(Picture picture, const Affine& place, const Rect& area
     const auto fitted = [&](float room, float borders) {
         return borders * borderScale > room ? room / borders : borderScale;
     };
-    const Vec2 scale{fitted(area.Size().x, left + right), fitted(area.Size().y, top + bottom)};
+    // A low panel keeps its corners round; a short bar keeps its height.
+    const float upright = fitted(area.Size().y, top + bottom);
+    const Vec2 scale{std::min(fitted(area.Size().x, left + right), upright), upright};
     const auto xs = SliceEdges(area.min.x, area.max.x, left * scale.x, right * scale.x);
     const auto ys = SliceEdges(area.min.y, area.max.y, bottom * scale.y, top * scale.y);
     const auto us = SliceEdges(0, 1, left / size.x, right / size.x);

@@ -12,6 +12,8 @@ namespace {
 constexpr char32_t objectCharacter = 0xFFFC;
 /// From the baseline up to the middle of a line, in sizes: it centres capitals, digits and Chinese characters.
 constexpr float middleHeight = 0.375f;
+/// In sizes. The font's own space is so narrow that outlined words run together.
+constexpr float spaceWidth = 0.28f;
 /// On each side of an inline picture, in sizes.
 constexpr float pictureMargin = 0.08f;
 /// A box that was sized from a text must hold that text in spite of rounding.
@@ -47,8 +49,13 @@ auto TakeTag(std::string_view& text, std::string_view opening, Parse parse) -> d
     return value;
 }
 
-/// A text that is being scaled takes its glyphs from a few fixed sizes, or it would fill the atlas.
-int StandardPixelSize(float pixelSize) {
+/// A text that is being scaled takes its glyphs from the size it rests at or from a few fixed ones, or it would fill
+/// the atlas.
+int RasterSize(float pixelSize, float restingSize) {
+    constexpr float minZoom = 0.55f;
+    constexpr float maxZoom = 1.15f;
+    if (pixelSize >= restingSize * minZoom && pixelSize <= restingSize * maxZoom)
+        return std::max(RoundToInt(restingSize), 1);
     constexpr std::array sizes{12, 18, 26, 38, 54, 78, 112, 160};
     const auto found = std::ranges::lower_bound(sizes, pixelSize, std::less{});
     return found == sizes.end() ? sizes.back() : *found;
@@ -105,7 +112,7 @@ void TextLayout::Read(std::string_view text, const TextStyle& style) {
             item.advance = item.picture.Size().x / item.picture.Size().y + 2 * pictureMargin;
         } else if (item.code != U'\n') {
             const Font::Measure measure = font.MeasureOf(item.code);
-            item.advance = measure.advance;
+            item.advance = item.code == U' ' ? spaceWidth : measure.advance;
             if (measure.missing)
                 missing += EncodeUtf8({&item.code, 1});
         }
@@ -207,7 +214,7 @@ void TextLayout::DrawGlyphs(DrawList& list, const Affine& place, const Rect& box
     const Affine toPixels = list.ToPixels(place);
     const bool aligned = list.IsPixelAligned(toPixels);
     const float shownSize = fontSize * std::sqrt(std::abs(Cross(toPixels.xAxis, toPixels.yAxis)));
-    const int pixelSize = aligned ? std::max(RoundToInt(shownSize), 1) : StandardPixelSize(shownSize);
+    const int pixelSize = RasterSize(shownSize, fontSize * list.GetAtlas().Scale());
     // Upright text is shown pixel for pixel, even though its size was rounded.
     const float unitsPerPixel = aligned ? 1 / toPixels.xAxis.x : fontSize / pixelSize;
 
