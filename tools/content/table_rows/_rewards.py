@@ -1,19 +1,15 @@
-"""Amounts and reward lists for the modules that compute them."""
+"""Amounts and reward lists that grow along a series."""
 
 
-def tidy(amount):
-    """Rounds to two significant digits, and to at least 1."""
-    return max(1, round(float(f"{amount:.2g}")))
+def grown(amount, factor):
+    """Reads "10+5" as 10 plus 5 for each unit of `factor`, rounded to two significant digits and at least 1."""
+    fixed, _, extra = amount.partition("+")
+    return max(1, round(float(f"{float(fixed) + float(extra or 0) * factor:.2g}")))
 
 
 def scaled(cell, factor):
-    """Reads "matCash 10+5, mtl601 1" as (material, amount) pairs; the part after "+" counts `factor` times."""
-    pairs = []
-    for entry in filter(str.strip, cell.split(",")):
-        material, amount = entry.split()
-        fixed, _, extra = amount.partition("+")
-        pairs.append((material, tidy(float(fixed) + float(extra or 0) * factor)))
-    return pairs
+    """Reads "matCash 10+5, mtl601 1" as (material, amount) pairs."""
+    return [(material, grown(amount, factor)) for material, amount in filter(None, map(str.split, cell.split(",")))]
 
 
 def material_list(cell, factor):
