@@ -33,6 +33,11 @@ def expand(pattern):
     return [name for choice in choices for name in expand(pattern[:match.start()] + choice + pattern[match.end():])]
 
 
+def expand_all(patterns):
+    """Expands each of several patterns, separated by blanks."""
+    return [name for pattern in patterns.split() for name in expand(pattern)]
+
+
 def read(content):
     """Every table by name, in load order."""
     tables, forms, templates = {}, {}, {}
@@ -63,7 +68,7 @@ def _read_file(content, file, tables, forms, templates):
         elif table is None:
             raise SourceError(f"{place}: this line belongs to no table")
         elif word == "keys:":
-            table.keys += [key for pattern in rest.split() for key in expand(pattern)]
+            table.keys += expand_all(rest)
         elif word == "keysFrom:":
             table.keys += importlib.import_module(f"table_rows.{rest}").keys(content, table.name)
         elif word == "use:":

@@ -3,7 +3,8 @@
 import math
 
 import sources
-from table_rows._rosters import BOSS_LOT, SWARM_LOT, ids
+from schema import expand_all
+from table_rows._rosters import BOSS_LOT, SWARM_LOT
 
 GEM_VALUES = {"1": 20, "2": 50, "3": 100}
 OPENING_GEM_VALUE = GEM_VALUES["2"]
@@ -29,7 +30,8 @@ class Lots:
         for row in sources.read(folder / "waves.rows"):
             self.rhythm.setdefault(row["lot"], []).append(row)
         self.formations = {(row["shape"], row["formation"]): row for row in sources.read(folder / "formations.rows")}
-        self.monsters = {name: row for row in sources.read(folder / "monsters.rows") for name in ids(row["monsters"])}
+        self.monsters = {name: row for row in sources.read(folder / "monsters.rows")
+                         for name in expand_all(row["monsters"])}
         self.wave_experience = sum(map(experience, self.rhythm["wave"]))
 
     def beats(self, level):

@@ -3,8 +3,8 @@
 from dataclasses import dataclass
 from functools import cache
 
-import schema
 import sources
+from schema import expand_all
 
 SWARM_LOT, FIRST_ELITE_LOT, BOSS_LOT = 701, 800, 900
 
@@ -41,8 +41,8 @@ class Level:
 
 @cache
 def read(content):
-    return [Level(row["level"], _deal(ids(row["monsters"]), int(row["waves"]), int(row["mixed"])),
-                  dict(enumerate(ids(row["elites"]), FIRST_ELITE_LOT)), row.get("swarm", ""), row["boss"],
+    return [Level(row["level"], _deal(expand_all(row["monsters"]), int(row["waves"]), int(row["mixed"])),
+                  dict(enumerate(expand_all(row["elites"]), FIRST_ELITE_LOT)), row.get("swarm", ""), row["boss"],
                   row.get("rules", "").split())
             for row in sources.read(content / "levels" / "rosters.rows")]
 
@@ -50,10 +50,6 @@ def read(content):
 def keys(content, table_name):
     return [level.key(*member) for level in read(content) if table_name.startswith(level.set)
             for member in level.members()]
-
-
-def ids(cell):
-    return [name for pattern in cell.split() for name in schema.expand(pattern)]
 
 
 def _deal(monsters, wave_count, mixed_count):

@@ -43,7 +43,7 @@ def tables(content):
     lots, levels = Lots(folder), _rosters.read(content)
     maps = {row["key"]: row for row in sources.read(folder / "maps.rows")}
     chapters = {row["set"]: row for row in sources.read(folder / "chapters.rows")}
-    unlocks = sources.read(content / "tables" / "skills" / "bdUnlock.rows")
+    unlocks = [row for file in (content / "tables").rglob("bdUnlock.rows") for row in sources.read(file)]
     for name, chapter in chapters.items():
         lot_rows, terrain = [], maps[chapter["map"]]
         for level in (level for level in levels if level.set == name):

@@ -43,4 +43,4 @@ def mission_rows(types, grades):
                    "maxHero": len(grade["seats"].split(",")), "limitHero": grade["seats"], "taskHard": grade["grade"],
                    "ctnTime": int(grade["hoursOnOffer"]) * 3600, "time": int(grade["minutes"]) * 60,
                    "award": material_list(f"{kind['award']},{grade['bonus']}", float(grade["worth"])),
-                   "losVal": grade["losVal"], "headImg": f"Icons/Missions/{kind['taskType']}"}
+                   "losVal": grade["losVal"], "headImg": f"Icons/Properties/A_{kind['taskType']}"}
