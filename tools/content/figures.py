@@ -72,7 +72,8 @@ def piece(member, shapes):
     """Every piece has its pivot at the figure's feet, so the pieces drawn at one point make the figure at rest."""
     left, bottom, right, top = painter.bounds(shapes)
     margin = painter.SILHOUETTE_WIDTH / 2 + 1
-    width, height = (math.ceil((span + 2 * margin) * member.size) / member.size for span in (right - left, top - bottom))
+    spans = (right - left + 2 * margin, top - bottom + 2 * margin)
+    width, height = (math.ceil(span * member.size) / member.size for span in spans)
     left, bottom = left - margin, bottom - margin
     elements = painter.paint(shapes, member.palette, member.size)
     return painter.document(elements, (left, bottom, width, height), member.size, (-left / width, -bottom / height))
