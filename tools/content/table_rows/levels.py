@@ -1,7 +1,7 @@
 """The level sets and the map and monster catalogues, from the design in content/levels."""
 
 import sources
-from table_rows import _rosters
+from table_rows import _rosters, skills
 from table_rows._lots import HALF_VIEW_HEIGHT, OPENING_GEM_VALUE, Lots, strength
 from table_rows._rewards import material_list, scaled
 
@@ -43,7 +43,7 @@ def tables(content):
     lots, levels = Lots(folder), _rosters.read(content)
     maps = {row["key"]: row for row in sources.read(folder / "maps.rows")}
     chapters = {row["set"]: row for row in sources.read(folder / "chapters.rows")}
-    unlocks = [row for file in (content / "tables").rglob("bdUnlock.rows") for row in sources.read(file)]
+    unlocks = dict(skills.tables(content))["bdUnlock"]
     for name, chapter in chapters.items():
         lot_rows, terrain = [], maps[chapter["map"]]
         for level in (level for level in levels if level.set == name):
