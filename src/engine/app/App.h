@@ -83,6 +83,7 @@ public:
     /// Pauses the game and stops its loop while something of the host's covers it. Scaled time stands still, and a
     /// frame is only `Input`, `Layout`, `Draw`, `CleanUp` and `Commit`.
     void SetSuspended(bool value);
+    bool IsInBackground() const { return inBackground; }
     bool IsPaused() const { return inBackground || suspended; }
     /// Asks whoever steps the app to stop.
     void RequestQuit() { quitRequested = true; }

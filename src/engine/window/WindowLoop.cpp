@@ -34,12 +34,12 @@ void RunInWindow(App& app, Window& window) {
     Stopwatch::time_point due = lastFrame;
 
     while (!app.IsQuitRequested()) {
-        window.Pump(input, app.IsPaused() ? pausedWaitMilliseconds : 0);
+        window.Pump(input, app.IsInBackground() ? pausedWaitMilliseconds : 0);
         if (window.IsClosing())
             break;
-        const bool wasPaused = app.IsPaused();
+        const bool wasPaused = app.IsInBackground();
         app.SetPaused(!window.IsInFront());
-        if (app.IsPaused()) {
+        if (app.IsInBackground()) {
             Guarded([&] { renderer.Present(); });
             continue;
         }
