@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+#include "engine/ui/Graphic.h"
+
+namespace kestrun {
+
+/// Shows a picture in its widget: stretched between its borders if it has any, and otherwise as large as fits without
+/// distortion. With a `tint` but no `image` in the layout it is a plain rectangle.
+class Image final : public Graphic {
+public:
+    enum class Fit { Contain, Cover, Stretch, Tile };
+    /// Where the part shown by `SetFillAmount` starts. `Radial` runs clockwise from the top.
+    enum class Fill { Left, Right, Bottom, Top, Radial };
+
+    void Bind(Binder& layout) override;
+    void CopyState(const Component& original) override;
+
+    Picture GetPicture() const { return picture; }
+    void SetPicture(Picture value);
+    /// "" shows nothing.
+    void SetPicture(std::string_view path) { SetPicture(Picture::Load(path)); }
+    /// Lets the widget take the picture's own size along each axis that its layout leaves open. A size from the layout
+    /// stays, as the box that the picture is fitted into.
+    void SetNativeSize();
+
+    float FillAmount() const { return fillAmount; }
+    /// From 0 to 1.
+    void SetFillAmount(float value) { fillAmount = value > 0 ? std::min(value, 1.f) : 0; }
+    Tween& TweenFillAmount(float to, float seconds);
+
+    Demand Measure(Axis axis, float width) override;
+    void Draw(DrawList& list) override;
+
+    Fit fit = Fit::Contain;
+    Fill fill = Fill::Left;
+    /// Adds light instead of covering what is behind.
+    bool additive = false;
+
+private:
+    int Depth() const override { return 0; }
+    Rect FittedArea() const;
+    Rect FilledPart(Rect area) const;
+
+    Picture picture;
+    Placement designed;
+    float fillAmount = 1;
+    bool plain = false;
+};
+
+} // namespace kestrun
