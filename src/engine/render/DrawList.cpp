@@ -205,6 +205,9 @@ void DrawList::Fill(const Affine& place, const Rect& area, Color color) {
 }
 
 void DrawList::DrawRegion(const AtlasRegion& region, const Affine& toPixels, const Rect& area, Color color) {
+    // Letters keep their colour when the pictures around them are greyed out.
+    const Scope scope(*this);
+    state.grey = false;
     if (!IsHidden(toPixels, area, color))
         AddQuad(region, toPixels, area, wholePicture, Premultiply(color, false));
 }

@@ -42,8 +42,13 @@ void Drawable::WhenDisabled() {
     Use<Renderer>().GetStage().Remove(*this);
 }
 
+void Overlay::Bind(Binder& layout) {
+    layout.Value("order", order);
+}
+
 void Overlay::WhenEnabled() {
-    Use<Renderer>().GetStage().overlays.push_back(this);
+    auto& overlays = Use<Renderer>().GetStage().overlays;
+    overlays.insert(std::ranges::find_if(overlays, [this](auto other) { return other->order > order; }), this);
 }
 
 void Overlay::WhenDisabled() {

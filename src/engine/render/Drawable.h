@@ -55,12 +55,17 @@ private:
     int slot = -1;
 };
 
-/// The root of something drawn over the world in canvas units: the user interface. Overlays are drawn in the order they
-/// were enabled. A subclass that overrides `WhenEnabled` or `WhenDisabled` calls this class's too.
+/// The root of something drawn over the world in canvas units: the user interface. Overlays are drawn by `order`, and
+/// then in the order they were enabled. A subclass that overrides a hook calls this class's too.
 class Overlay : public Component {
 public:
+    void Bind(Binder& layout) override;
+
     /// Called only for frames that somebody will see.
     virtual void Draw(DrawList& list) = 0;
+
+    /// Counts from the next time that the overlay is enabled.
+    int order = 0;
 
 protected:
     void WhenEnabled() override;

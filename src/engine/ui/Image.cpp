@@ -13,7 +13,8 @@ void Image::Bind(Binder& layout) {
     designed.Read(layout);
     std::string path;
     const bool hasImage = layout.Value("image", path);
-    if (hasImage)
+    // A toggle on the same node may have chosen a picture already.
+    if (hasImage && !picture)
         picture = Picture::Load(path);
     if (Color tint; layout.Value("tint", tint)) {
         color = tint;

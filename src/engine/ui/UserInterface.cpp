@@ -54,7 +54,8 @@ Node* DragTarget(Node* hit, Vec2 direction) {
 
 } // namespace
 
-void UserInterface::Init() {
+UserInterface::UserInterface() {
+    // Services hear of a phase in the order of their making, and the frame's events must be there first.
     Use<Input>();
 }
 

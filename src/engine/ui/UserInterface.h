@@ -12,7 +12,8 @@ struct InputEvent;
 /// Knows the enabled canvases: it hands them the pointer at the start of each frame and lays them out before drawing.
 class UserInterface final : public Service {
 public:
-    void Init() override;
+    UserInterface();
+
     void OnPhase(Phase phase) override;
 
     /// Back to front.
