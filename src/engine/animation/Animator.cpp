@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/Animations.h"
+#include "engine/animation/Nudgeable.h"
 #include "engine/render/Fadable.h"
 #include "engine/scene/Binder.h"
 
@@ -76,8 +77,12 @@ void Animator::ApplyPoses() {
 void Animator::Apply(Target& target, const Pose& pose) {
     Node& node = *target.node;
     const auto& moves = target.channels;
-    if (moves[Pose::X] || moves[Pose::Y])
-        node.SetPosition(target.position.written = target.position.RestGiven(node.Position()) + pose.Offset());
+    if (moves[Pose::X] || moves[Pose::Y]) {
+        if (auto* positioner = node.TryGet<Nudgeable>())
+            positioner->SetNudge(pose.Offset());
+        else
+            node.SetPosition(target.position.written = target.position.RestGiven(node.Position()) + pose.Offset());
+    }
     if (moves[Pose::Angle])
         node.SetRotation(target.rotation.written =
                              target.rotation.RestGiven(node.Rotation()) + pose.values[Pose::Angle]);

@@ -263,7 +263,7 @@ void Layout::Put(Box& box, Axis axis, float start, float length) {
 void Layout::Place(const Box& box) {
     Widget& widget = *box.widget;
     Node& node = widget.GetNode();
-    const Vec2 home = box.corner + widget.size * widget.placement.pivot;
+    const Vec2 home = box.corner + widget.size * widget.placement.pivot + widget.nudge;
     if (node.Position() != widget.placed && !widget.IsInFlow())
         widget.offset = node.Position() - home;
     widget.placed = home + widget.offset;

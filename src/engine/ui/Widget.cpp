@@ -49,7 +49,14 @@ void Widget::CopyState(const Component& original) {
     alpha = model.alpha;
     grey = model.grey;
     offset = model.offset;
+    nudge = model.nudge;
     placed = model.placed;
+}
+
+void Widget::SetNudge(Vec2 value) {
+    const Vec2 change = value - std::exchange(nudge, value);
+    placed += change;
+    GetNode().SetPosition(GetNode().Position() + change);
 }
 
 bool Widget::IsInFlow() const {

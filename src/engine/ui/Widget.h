@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/animation/Nudgeable.h"
 #include "engine/base/Color.h"
+#include "engine/render/Fadable.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Placement.h"
 
@@ -14,10 +16,12 @@ class Tween;
 /// position; if code moves the node instead, it stays where it was put, except in the flow of a row, column or grid.
 ///
 /// docs/layouts.md lists the attributes of this and every other component of the user interface.
-class Widget : public Component {
+class Widget : public Component, public Fadable, public Nudgeable {
 public:
     void Bind(Binder& layout) override;
     void CopyState(const Component& original) override;
+    void SetAlpha(float value) override { alpha = value; }
+    void SetNudge(Vec2 value) override;
 
     /// How far the widget is moved from where its anchor or its parent's flow puts it: the layout's `at`.
     Vec2 AnchoredPosition() const;
@@ -79,6 +83,8 @@ private:
     Ref<Widget> parent;
     Vec2 size;
     Vec2 offset;
+    /// What a clip adds to `offset`.
+    Vec2 nudge;
     /// The position that the layout last gave the node; any other was set by code.
     Vec2 placed;
     bool laidOut = false;

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "support/AppTest.h"
 
 namespace kestrun {
@@ -85,6 +86,24 @@ TEST_F(AnimatorTest, SpeedRepeatAndCrossFade) {
     animator.CrossFade("tick", 0.5f);
     Step(1, 0.25f);
     EXPECT_EQ(card.Position().x, 102.5f);
+}
+
+TEST_F(AnimatorTest, WidgetsSlideIntoThePlacesThatTheirLayoutGivesThem) {
+    const std::string widgets = R"(<Widget id="free" size="50" anchor="top"/>
+                                   <Row><Widget size="80"/><Widget id="cell" size="80"/></Row></Canvas>)";
+    Node& still = Make("<Canvas>" + widgets);
+    Node& moving = Make(R"(<Canvas class="Animator" play="enter"><clip name="enter" length="1">
+                             <track target="free" y="-40 0" alpha="0 1" ease="linear"/>
+                             <track target="cell" y="-40 0" alpha="0 1" ease="linear"/></clip>)" +
+                        widgets);
+    for (const float share : {0.5f, 1.f}) {
+        Step(2, 0.25f);
+        for (const char* id : {"free", "cell"}) {
+            const Node& node = *moving.FindDescendant(id);
+            EXPECT_EQ(node.Position() - still.FindDescendant(id)->Position(), (Vec2{0, -40 * (1 - share)})) << id;
+            EXPECT_EQ(node.Get<Widget>().alpha, share) << id;
+        }
+    }
 }
 
 TEST_F(AnimatorTest, MistakesAreRefused) {
