@@ -40,7 +40,7 @@ def bounds(points):
 
 def arc(x, y, radius_x, radius_y, start, end, zoom):
     """Angles are degrees, clockwise from the right. `zoom` is pixels to the unit and sets how fine the curve is."""
-    steps = max(2, round(abs(end - start) / 360 * (6 + 5 * math.sqrt(max(radius_x, radius_y) * zoom))))
+    steps = max(2, round(abs(end - start) / 360 * (12 + 5 * math.sqrt(max(radius_x, radius_y) * zoom))))
     angles = (math.radians(start + (end - start) * step / steps) for step in range(steps + 1))
     return [(x + radius_x * math.cos(angle), y + radius_y * math.sin(angle)) for angle in angles]
 
