@@ -22,10 +22,11 @@ endfunction()
 kestrun_generator(layouts content/layouts/*.xml content/templates/*.xml)
 kestrun_generator(services content/services/*)
 kestrun_generator(art content/art/*.svg content/art/*.sheet tools/content/art_*.py)
+kestrun_generator(scenery content/levels/scenery.rows content/levels/maps.rows tools/content/sources.py)
 kestrun_generator(figures content/figures/* tools/content/figurekit/*.py)
 kestrun_generator(tables content/tables/* content/texts/* content/levels/* content/economy/*
                   tools/content/table_rows/*.py
-                  tools/content/schema.py tools/content/sources.py tools/content/texts.py)
+                  tools/content/scenery.py tools/content/schema.py tools/content/sources.py tools/content/texts.py)
 
 # The tables' enumerations are written while configuring, so that the build sees them as ordinary sources and
 # recompiles only the users of a header that changed.

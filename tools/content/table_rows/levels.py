@@ -1,5 +1,6 @@
 """The level sets and the map and monster catalogues, from the design in content/levels."""
 
+import scenery
 import sources
 from table_rows import _rosters, skills
 from table_rows._lots import HALF_VIEW_HEIGHT, OPENING_GEM_VALUE, Lots, strength
@@ -56,7 +57,8 @@ def tables(content):
             yield f"{name}_levelDrop", [{"key": level.id, "mstDrop": stage.drops("elite"),
                                          "birDrop": stage.drops("crate"), "Filler": stage.drops("filler")}]
         yield f"{name}_lotNum", [row | {"key": f"A{number}"} for number, row in enumerate(lot_rows, 1)]
-    yield "map", [map_row(row, [level for level in levels if chapters[level.set]["map"] == key] or levels[:1])
+    yield "map", [map_row(content, row,
+                          [level for level in levels if chapters[level.set]["map"] == key] or levels[:1])
                   for key, row in maps.items()]
     yield "monsterLv", catalogue_rows(lots, Stage(next(iter(chapters.values())), 1))
     yield "levelCfg", [{"key": MAIN_MODE, "chapterNum": sum(name.startswith(MAIN_MODE) for name in chapters),
@@ -83,12 +85,12 @@ def award_row(level, stage, terrain, unlocks):
             "levelDes": "@level." + ".".join(level.rules or ["plain"])}
 
 
-def map_row(terrain, levels):
+def map_row(content, terrain, levels):
     kit, tiles = f"Maps/{terrain['kit']}", terrain["tiles"].split()
     patrol = dict.fromkeys(name for monsters in levels[0].waves.values() for name in monsters)
     row = {"key": terrain["key"], "name": terrain["kit"], "mapType": MAP_TYPES[terrain["shape"]],
            "mapGenerate": 1, "bgGenerate": 1, "mapImg": f"{kit}/ground",
-           "roadblockImg": ";".join(f"{kit}/obstacle{number}" for number in (1, 2, 3)),
+           "roadblockImg": ";".join(scenery.pieces(scenery.read(content)[terrain["kit"]])),
            "mapMainScene": f"{kit}/picture", "mapBgImg": f"{kit}/backdrop", "mapBgRoadImg": f"{kit}/road",
            "mainBGEff": f"{kit}/ambience", "chapterMonster": ",".join(patrol)}
     if tiles:
