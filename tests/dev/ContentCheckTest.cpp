@@ -1,0 +1,78 @@
+#include "dev/check/ContentCheck.h"
+
+#include "dev/check/CellForm.h"
+#include "support/AppTest.h"
+#include "tables/TableMgr.h"
+
+namespace kestrun {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+using CellFormTest = AppTest;
+
+TEST_F(CellFormTest, TellsGoodCellsFromBad) {
+    TableMgr::LoadNow();
+    const struct {
+        const char *form, *good, *bad;
+    } cases[] = {
+        {"int", "-3", "2.5"},
+        {"int", "3", ""},
+        {"int?", "", "3000000000"},
+        {"oneOf(a b)", "b", "ab"},
+        {"key:materials", "matCoin", "1"},
+        {"key:uiIcon:A_", "411", "410"},
+        {"textName", "@hero.level", "@no.such.text"},
+        {"resource:Audio/", "BT", "Silence"},
+        {"unlock", "1,L01-10-5;2,1", "1,L01-11-1"},
+        {"unlock", "0", "2,5"},
+        {"list(; fields(, key:materials int))", "matCoin,1;matCash,2", "matCoin,1;"},
+        {"fields(, fields(- int int) int?)", "0-2,", "0,100"},
+    };
+    for (const auto& [form, good, bad] : cases) {
+        EXPECT_TRUE(CellForm(form).Check(good).empty()) << form << " refuses " << good;
+        EXPECT_FALSE(CellForm(form).Check(bad).empty()) << form << " accepts " << bad;
+    }
+    EXPECT_THROW(CellForm("list(; int"), std::invalid_argument);
+}
+
+struct Damage {
+    const char *table, *row, *column, *cell, *complaint;
+};
+
+class ContentCheckTest : public AppTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(ContentCheckTest, NamesTheDamagedLine) {
+    const Damage& damage = GetParam();
+    const TableSchema& schema = *std::ranges::find(TableSchemas(), damage.table, &TableSchema::name);
+    const int line = TableSchema::LineOf(schema.keys.Value(damage.row));
+    std::vector<std::string> lines = Split(Use<Resources>().Read(schema.file), '\n');
+    std::vector<std::string> cells = Split(lines[line - 1], '\t');
+    cells[schema.columns.Value(damage.column)] = damage.cell;
+    lines[line - 1] = Join(cells, "\t");
+    Use<Resources>().Put(schema.file, Join(lines, "\n"));
+
+    ContentCheck check;
+    check.Run();
+    EXPECT_THAT(check.Faults(),
+                Contains(AllOf(HasSubstr(fmt::format("{}:{}: ", schema.file, line)), HasSubstr(damage.complaint))));
+}
+
+const Damage damages[] = {
+    {"materials", "matCoin", "materialId", "\n", "cells"},
+    {"materials", "matCoin", "name", "3020", "id of a text"},
+    {"Language", "A1400", "English", "{7}", "same markers"},
+    {"heroLv", "hero001_4_2", "teamSkill", "A500,3,0", "never fires"},
+    {"heroLv", "hero001_4_2", "panelEft", "p201,1,0,1,0.1", "a talent already"},
+    {"cardPool", "cpl03", "floors", "4,10;5,40", "highest first"},
+    {"bdCombat", "A2", "level", "1", "a row already"},
+    {"monsterSkill", "A15", "shotAgl", "1,L01001001_nobody_1", "wave's monster"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Damages, ContentCheckTest, testing::ValuesIn(damages),
+                         [](const auto& test) { return fmt::format("{}_{}", test.param.table, test.param.column); });
+
+} // namespace
+} // namespace kestrun

@@ -1,0 +1,170 @@
+#include "dev/check/ContentCheck.h"
+#include "tables/MaterialsType.h"
+#include "tables/keys/cardExp.h"
+#include "tables/keys/commonCfg.h"
+#include "tables/keys/force.h"
+#include "tables/keys/genius.h"
+#include "tables/keys/heroBdLv.h"
+#include "tables/keys/heroLv.h"
+#include "tables/keys/heroResl.h"
+#include "tables/keys/initialCfg.h"
+#include "tables/keys/materials.h"
+#include "tables/keys/playerLv.h"
+#include "tables/keys/recruit.h"
+
+#include <fmt/format.h>
+#include <limits>
+#include <map>
+#include <set>
+
+namespace kestrun {
+
+namespace {
+
+constexpr std::size_t teamSeats = 5;
+/// The opening gems lie one unit behind the heroes, which counts towards their distance.
+constexpr float leastPickUpRange = 130;
+
+MaterialsType KindOf(const std::string& material) {
+    return static_cast<MaterialsType>(Tables::materials().Int(material, materialsType::materialType));
+}
+
+/// Whether the player holds an amount of it, rather than something that it turns into.
+bool IsStored(const std::string& material) {
+    return (KindOf(material) == MaterialsType::money || KindOf(material) == MaterialsType::material) &&
+           Tables::materials().Text(material, materialsType::swapclass).empty();
+}
+
+template <class Key, class Column>
+void CheckPrice(ContentCheck& check, Table<Key, Column> table, Column column) {
+    for (const auto& row : table.Rows()) {
+        std::set<std::string> seen;
+        for (const auto& entry : row.Entries(column))
+            check.Expect(ParseInt(entry[1]) > 0 && IsStored(entry[0]) && seen.insert(entry[0]).second, row,
+                         NameOf(column) + " must name stored materials, each once and with a positive amount");
+    }
+}
+
+void CheckPrices(ContentCheck& check) {
+    CheckPrice(check, Tables::heroResl(), heroReslType::expend);
+    CheckPrice(check, Tables::heroResl(), heroReslType::resolveExpend);
+    CheckPrice(check, Tables::heroBdLv(), heroBdLvType::needMtl);
+    CheckPrice(check, Tables::playerLv(), playerLvType::needMtl);
+    CheckPrice(check, Tables::genius(), geniusType::expend);
+    CheckPrice(check, Tables::recruit(), recruitType::expend);
+    CheckPrice(check, Tables::recruit(), recruitType::itemCost);
+}
+
+void CheckHeroes(ContentCheck& check) {
+    using enum heroLvType;
+    std::map<std::string, std::set<std::string>> yields;
+    for (const auto& row : Tables::heroLv().Rows()) {
+        const std::string& hero = row.Text(heroId);
+        check.Expect(row.Name() == fmt::format("{}_{}_{}", hero, row.Text(quality), row.Text(nowStarLv)), row,
+                     "heroId, quality and nowStarLv must spell the key");
+        check.Expect(KindOf(hero) == MaterialsType::role &&
+                         Tables::materials().Text(hero, materialsType::quality) == row.Text(quality),
+                     row, "the hero's material must be a hero card of the same quality");
+        const auto opensFire = [](const auto& skill) { return skill[0] == "A500" && ParseFloat(skill[2]) > 0; };
+        check.Expect(std::ranges::any_of(row.Entries(teamSkill), opensFire), row,
+                     "without an A500 team skill that lasts, the hero never fires as a follower");
+        for (const auto& entry : row.Entries(mtlMnt))
+            yields[hero].insert(entry[0]);
+        check.Expect(yields[hero].size() == yields.begin()->second.size(), row,
+                     "every hero must yield the same number of materials");
+    }
+}
+
+void CheckStars(ContentCheck& check) {
+    using enum heroReslType;
+    for (const auto& row : Tables::heroResl().Rows()) {
+        const int grade = row.Int(quality), star = row.Int(nowStarLv);
+        check.Expect(row.Name() == fmt::format("A_{}_{}", grade, star), row,
+                     "quality and nowStarLv must spell the key");
+        check.Expect(row.Int(maxStar) == grade + 1, row, "maxStar must be the quality plus one");
+        // No hero has the quality above the last that can be fed.
+        if (!Tables::cardExp().Contains(row.Name()))
+            continue;
+        check.Expect(Tables::playerLv().Contains(fmt::format("A_{}_{}", grade, row.Int(maxLv))), row,
+                     "maxLv must be a level of playerLv");
+        check.Expect(Tables::heroBdLv().Contains(fmt::format("A_{}_{}", grade, row.Int(bdMaxLv))), row,
+                     "bdMaxLv must be a level of heroBdLv");
+        if (star > row.Int(maxStar))
+            continue;
+        const std::vector<std::string> copies = row.List(expendCard, ',');
+        check.Expect(!row.Text(expend).empty() && !copies.empty() && copies[0] == row.Text(quality) &&
+                         Tables::heroResl().Contains(fmt::format("A_{}_{}", grade, copies[1])) &&
+                         ParseInt(copies[2]) > 0,
+                     row, "the next star must cost a material and copies of this quality at an existing star");
+    }
+}
+
+void CheckLevels(ContentCheck& check) {
+    std::map<std::string, std::int64_t> refunds;
+    for (const auto& row : Tables::playerLv().Rows()) {
+        if (row.Name().ends_with("_1"))
+            refunds.clear();
+        for (const auto& entry : row.Entries(playerLvType::needMtl))
+            check.Expect((refunds[entry[0]] += ParseInt(entry[1])) <= std::numeric_limits<int>::max(), row,
+                         "the refund of a reset must fit 32 bits");
+        check.Expect(row.Float(playerLvType::pickAdd) >= leastPickUpRange, row, "pickAdd must be well above 100");
+    }
+    using enum heroBdLvType;
+    for (const auto& row : Tables::heroBdLv().Rows()) {
+        const bool isTop = !Tables::heroBdLv().Contains(fmt::format("A_{}_{}", row.Int(quality), row.Int(bdLv) + 1));
+        check.Expect(isTop ? row.Text(needExp).empty() : row.IntOr(needExp, 0) > 0, row,
+                     "needExp must be positive, and empty on the top level");
+    }
+}
+
+/// Talents and perks are added under one source, so a second addition to a property's layer replaces the first.
+void CheckTalents(ContentCheck& check) {
+    const auto layerOf = [](const auto& addition) { return Join({addition[0], addition[1], addition[2]}, ","); };
+    std::map<std::string, int> groupsByLayer;
+    for (const auto& row : Tables::genius().Rows()) {
+        const int group = row.Int(geniusType::group);
+        for (const auto& clause : row.Entries(geniusType::unlock))
+            check.Expect(clause[0] == "1" || clause[0] == "2", row, "a talent's conditions must be of type 1 or 2");
+        for (const auto& addition : row.Entries(geniusType::effect))
+            check.Expect(groupsByLayer.emplace(layerOf(addition), group).first->second == group, row,
+                         "another talent already adds to " + layerOf(addition));
+    }
+    for (const auto& row : Tables::heroLv().Rows())
+        for (const auto& addition : row.Entries(heroLvType::panelEft))
+            check.Expect(!groupsByLayer.contains(layerOf(addition)), row,
+                         "a talent already adds to " + layerOf(addition));
+}
+
+void CheckForces(ContentCheck& check) {
+    std::map<std::string, int> lastNeeds;
+    for (const auto& row : Tables::force().Rows()) {
+        const int need = row.Int(forceType::needNum);
+        if (need >= 0)
+            check.Expect(std::exchange(lastNeeds[row.Text(forceType::forceId)], need) <= need, row,
+                         "a force's rows must stand in ascending needNum");
+    }
+}
+
+void CheckStart(ContentCheck& check) {
+    const auto start = Tables::initialCfg().GetByKey(initialCfgKey::A1);
+    std::set<std::string> heroes;
+    for (const auto& grant : start.Entries(initialCfgType::initialValue)) {
+        const bool isHero = grant[1] == "4" || grant[1] == "role";
+        check.Expect(isHero == (KindOf(grant[0]) == MaterialsType::role), start, grant[0] + " has the wrong type");
+        if (isHero)
+            check.Expect(grant[2] == "1" && heroes.insert(grant[0]).second, start, grant[0] + " must be given once");
+    }
+    check.Expect(!heroes.empty() && heroes.size() <= teamSeats, start, "the player must start with 1 to 5 heroes");
+
+    using enum commonCfgType;
+    const auto common = Tables::commonCfg().GetByKey(commonCfgKey::A1);
+    check.Expect(common.Float(refresh) > 0 && common.Long(gustyTime) > 0, common, "patrol periods must be positive");
+    check.Expect(ParseInt(common.List(teamMax, ',')[1]) <= static_cast<int>(teamSeats), common,
+                 "a patrol has at most 5 seats");
+}
+
+const ContentRules rules{CheckPrices, CheckHeroes, CheckStars, CheckLevels, CheckTalents, CheckForces, CheckStart};
+
+} // namespace
+
+} // namespace kestrun
