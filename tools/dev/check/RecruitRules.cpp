@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <set>
+#include <utility>
 
 namespace kestrun {
 
