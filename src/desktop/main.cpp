@@ -1,4 +1,5 @@
 #include "engine/app/Log.h"
+#include "engine/audio/Mixer.h"
 #include "engine/device/Device.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Picture.h"
@@ -29,6 +30,7 @@ void Play(const Options& options) {
     Window& window = app.Provide<Output, Window>("Kestrun");
     window.SetIcon(Picture::Load(iconPicture).ToBitmap(iconSize, iconSize));
     app.Use<Font>().Open();
+    app.Provide<Mixer>(SoundDevice::OpenSpeakers());
     RunInWindow(app, window);
 }
 

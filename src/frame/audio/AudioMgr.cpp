@@ -14,10 +14,6 @@ constexpr std::string_view musicVolumeKey = "MusicVolume";
 constexpr std::string_view sfxVolumeKey = "SFXVolume";
 constexpr float cleanUpSeconds = 4;
 
-const std::string& ClipName(AudioKey row) {
-    return Tables::Audio().Text(row, AudioType::name);
-}
-
 } // namespace
 
 REGISTER_CLASS(AudioMgr);
@@ -34,8 +30,17 @@ void AudioMgr::Init() {
 
 void AudioMgr::Init1() {
     LoadVolumes();
+    clipNames.clear();
     for (const auto& row : Tables::Audio().Rows())
-        LoadMusic(row.Text(AudioType::name));
+        LoadMusic(clipNames.emplace_back(row.Text(AudioType::name)));
+}
+
+std::string_view AudioMgr::ClipName(AudioKey row) {
+    const auto& names = Instance().clipNames;
+    // Buttons click before the tables are loaded. Until then, a clip goes by its row's key.
+    if (names.empty())
+        return NameOf(row);
+    return names.at(static_cast<std::size_t>(row));
 }
 
 void AudioMgr::LoadVolumes() {

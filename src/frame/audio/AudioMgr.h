@@ -73,11 +73,14 @@ private:
     friend class AudioPlayerBase;
 
     static void LoadVolumes();
+    static std::string_view ClipName(AudioKey row);
     void WhenDestroyed() override { SaveVolume(); }
     void EachFrame() override;
 
     std::unique_ptr<Audio2DPlayer> a2DPlayer;
     std::unique_ptr<Audio3DPlayer> a3DPlayer;
+    /// By row of the `Audio` table.
+    std::vector<std::string> clipNames;
     /// When each clip was last started, in milliseconds.
     std::map<std::string, std::int64_t, std::less<>> dPlayeTime;
     float totleVolume = 1;
