@@ -6,6 +6,7 @@
 #include "frame/SettingMgr.h"
 #include "frame/save/SaveMgr.h"
 #include "support/AppTest.h"
+#include "tables/TableMgr.h"
 
 namespace kestrun {
 namespace {
@@ -39,6 +40,15 @@ protected:
         return *Sources().at(0);
     }
 };
+
+TEST_F(AudioMgrTest, EveryRowOfTheTableHasItsClip) {
+    TableMgr::LoadNow();
+    AudioMgr::Instance().Init1();
+    for (const auto& row : Tables::Audio().Rows()) {
+        AudioMgr::PlaySFX2D(row.GetKey());
+        EXPECT_THAT(Playing(), testing::Contains(row.Text(AudioType::name)));
+    }
+}
 
 TEST_F(AudioMgrTest, TheRepeatGuardDropsAClipFor300MillisecondsUnlessToldToPlayNow) {
     AudioMgr::PlaySFX2D(AudioKey::Warning);
