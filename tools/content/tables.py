@@ -1,7 +1,8 @@
 """Builds the configuration tables and the list of named texts.
 
-A table's rows come from the .rows file named after it below content/tables, or from a module of tools/content/table_rows,
-whose `tables(content)` yields (table name, rows). A row maps "key" and any of the columns to their cells.
+A table's rows come from the .rows file named after it below content/tables, or from a module of
+tools/content/table_rows, whose `tables(content)` yields (table name, rows). A row maps "key" and any of the columns
+to their cells.
 """
 
 import importlib

@@ -7,7 +7,7 @@ import sources
 from sources import SourceError
 
 # The ids that code never names, handed out to the named texts that tables refer to.
-FREE_IDS = [*range(1400, 2000), *range(2501, 3020)]
+FREE_IDS = [*range(1360, 2000), *range(2410, 3020)]
 
 
 @dataclass

@@ -77,7 +77,8 @@ def level_row(key):
     n, factor = level - 1, QUALITY_FACTORS[quality]
     growth = factor * (1 + 0.08 * n + 0.0004 * n * n)
     gold, cells = round(factor * (60 + 25 * n + n * n)), round(factor * (2 + n + n * n / 50))
-    unraised = ("bulletSpeed", "bulletNum", "penetrateNum", "duration", "harmRge", "cd", "goldAdd", "powerAdd", "finalDmg")
+    unraised = ("bulletSpeed", "bulletNum", "penetrateNum", "duration", "harmRge", "cd", "goldAdd", "powerAdd",
+                "finalDmg")
     return {
         "key": key, "levelName": "@hero.level", "needMtl": f"matCoin,{gold};matJinHua,{cells}",
         **{stat: round(base * growth) for stat, base in BASE_STATS.items()}, "hpBack": max(1, round(growth / 2)),

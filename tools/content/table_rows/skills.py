@@ -64,7 +64,8 @@ def tables(content):
     folder = content / "tables" / "skills"
     pieces = {design["piece"]: design for design in sources.read(folder / "pieces.design")}
     weapons, monster_skills = sources.read(folder / "bdCombat.rows"), sources.read(folder / "monsterSkill.rows")
-    supports = numbered("B", [row for design in pieces.values() if "values" in design for row in support_levels(design)])
+    supports = numbered("B", [row for design in pieces.values() if "values" in design
+                              for row in support_levels(design)])
 
     yield "bdCombat", [{"key": row["key"], **labels(row["skillId"], row["level"])} for row in weapons]
     yield "SupBdCombat", supports
