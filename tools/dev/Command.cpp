@@ -7,8 +7,4 @@ std::vector<const Command*>& Command::All() {
     return commands;
 }
 
-std::filesystem::path BuiltContent() {
-    return KESTRUN_BUILT_CONTENT;
-}
-
 } // namespace kestrun

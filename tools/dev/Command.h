@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,8 +30,5 @@ public:
     const std::string description;
     const Setup setup;
 };
-
-/// The content folder of the build that made this program.
-std::filesystem::path BuiltContent();
 
 } // namespace kestrun
