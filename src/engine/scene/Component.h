@@ -53,6 +53,7 @@ protected:
 private:
     friend class Node;
     friend class Scene;
+    friend class Templates;
 
     enum Pass { FixedPass, FramePass, LatePass, passCount };
 
@@ -60,6 +61,9 @@ private:
     virtual void EachFixedStep() { wantsPass[FixedPass] = false; }
     virtual void EachFrame() { wantsPass[FramePass] = false; }
     virtual void EachFrameLate() { wantsPass[LatePass] = false; }
+
+    /// Runs just before `Bind`, for a base class that must bind whatever its subclasses do.
+    virtual void BindBase(Binder&) {}
 
     /// Runs the hooks that a change of the active or enabled flag calls for.
     void Sync();

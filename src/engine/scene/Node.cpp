@@ -196,6 +196,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     attached.node = this;
     if (!underConstruction) {
         Binder binder(*this, nullptr);
+        attached.BindBase(binder);
         attached.Bind(binder);
         attached.Sync();
     }

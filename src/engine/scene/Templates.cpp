@@ -232,8 +232,10 @@ void Templates::Bind(Node& node) {
         Bind(*child);
     AtElement(node.source.get(), [&node] {
         Binder binder(node, node.source.get());
-        for (std::size_t i = 0; i < node.components.size(); ++i)
+        for (std::size_t i = 0; i < node.components.size(); ++i) {
+            node.components[i]->BindBase(binder);
             node.components[i]->Bind(binder);
+        }
     });
 }
 

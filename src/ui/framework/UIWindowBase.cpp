@@ -23,7 +23,9 @@ void UIWindowBase::BindBase(Binder& layout) {
                    {"PopUp", PopUp},
                    {"TipsUI", TipsUI}});
     layout.Value("effectTime", fEffTime);
-    layout.OptionalField("panel", m_uiRoot);
+    layout.OptionalField("m_uiRoot", m_uiRoot);
+    if (layout.Find("m_bgMask"))
+        layout.Click("m_bgMask", this, &UIWindowBase::OnClickNull);
     if (layout.Find("close"))
         layout.Click("close", this, &UIWindowBase::OnClickClose);
 }
