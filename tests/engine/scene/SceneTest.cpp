@@ -1,0 +1,123 @@
+#include "engine/scene/Scene.h"
+#include "engine/scene/Binder.h"
+#include "support/AppTest.h"
+
+namespace kestrun {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Journal : Service {
+    std::vector<std::string> Take() { return std::exchange(lines, {}); }
+    std::vector<std::string> lines;
+};
+
+class Probe final : public Component {
+public:
+    void Bind(Binder& layout) override {
+        layout.Value("label", label);
+        layout.OptionalField("target", target);
+    }
+
+    std::string label;
+    Ref<Node> target;
+
+private:
+    static void Note(const char* hook) { Use<Journal>().lines.emplace_back(hook); }
+    void WhenCreated() override { Note("create"); }
+    void WhenEnabled() override { Note("enable"); }
+    void WhenStarted() override { Note("start"); }
+    void EachFrame() override { Note("frame"); }
+    void WhenDisabled() override { Note("disable"); }
+    void WhenDestroyed() override { Note("destroy"); }
+};
+REGISTER_CLASS(Probe);
+
+using SceneTest = AppTest;
+
+TEST_F(SceneTest, HooksFollowRealChangesAlsoThroughAncestors) {
+    Journal& journal = Use<Journal>();
+    const Ref<Node> root = Make(R"(<Node active="false"><Probe id="child"/></Node>)");
+    Step();
+    EXPECT_THAT(journal.Take(), ElementsAre());
+
+    root->SetActive(true);
+    root->SetActive(true);
+    Step(2);
+    EXPECT_THAT(journal.Take(), ElementsAre("create", "enable", "start", "frame", "frame"));
+
+    root->SetActive(false);
+    root->At("child").SetActive(false);
+    Step();
+    root->At("child").SetActive(true);
+    root->SetActive(true);
+    Step();
+    EXPECT_THAT(journal.Take(), ElementsAre("disable", "enable", "frame"));
+
+    root->Destroy();
+    EXPECT_TRUE(root);
+    Step();
+    EXPECT_THAT(journal.Take(), ElementsAre("frame", "disable", "destroy"));
+    Node::Create("takes the freed slot");
+    EXPECT_FALSE(root);
+    EXPECT_THROW(root->SetActive(true), std::logic_error);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPlacement) {
+    Node& parent = Make(R"(<Node position="10 0" rotation="90" scale="2"/>)");
+    Node& kept = Make(R"(<Node position="10 4"/>)");
+    Node& moved = Make(R"(<Node position="1 0"/>)");
+    kept.SetParent(parent, true);
+    moved.SetParent(parent);
+    EXPECT_LT(Distance(kept.Position(), {2, 0}), 1e-5f);
+    EXPECT_EQ(kept.WorldScale(), (Vec2{1, 1}));
+    EXPECT_LT(Distance(moved.WorldPosition(), {10, 2}), 1e-5f);
+    parent.SetPosition({});
+    EXPECT_LT(Distance(moved.WorldPosition(), {0, 2}), 1e-5f);
+}
+
+TEST_F(SceneTest, ACopyRefersToItsOwnNodes) {
+    Node& original = Make(R"(<Probe label="a"><Node><Node id="target"/></Node></Probe>)");
+    Node& copy = Instantiate(original);
+    EXPECT_EQ(copy.Get<Probe>().label, "a");
+    EXPECT_TRUE(copy.Get<Probe>().target->IsWithin(copy));
+}
+
+TEST_F(SceneTest, PiecesTakeParametersOverridesStylesAndChildren) {
+    Use<Resources>().Put("theme.xml", R"(<Theme><Style name="loud" label="LOUD" unused="1"/></Theme>)");
+    Use<Resources>().Put("Pieces/Frame.xml", R"(
+        <Node param.title="none" param.titleEnd="!" param.extra="false">
+          <Probe id="head" label="$title$titleEnd"/><Slot/><Probe id="foot"/><Node id="extra" if="$extra"/>
+        </Node>)");
+    Node& root = Make(R"(<Frame title="Hi" foot.style="loud"><Node id="body"/></Frame>)");
+    EXPECT_EQ(root.At("head").Get<Probe>().label, "Hi!");
+    EXPECT_EQ(root.At("foot").Get<Probe>().label, "LOUD");
+    EXPECT_EQ(root.At("body").SiblingIndex(), 1);
+    EXPECT_FALSE(root.Find("extra"));
+}
+
+TEST_F(SceneTest, MistakesInATemplateNameTheirLine) {
+    for (const char* mistake : {R"(<Probe lable="x"/>)", "<Prob/>", R"(<Node scale="big"/>)", R"(<Node style="no"/>)"})
+        EXPECT_THAT([&] { Make(std::string("<Node>\n") + mistake + "</Node>"); },
+                    ThrowsMessage<std::exception>(HasSubstr(".xml:2: ")));
+    Step();
+    EXPECT_EQ(Use<Scene>().Top().ChildCount(), 0);
+}
+
+TEST_F(SceneTest, ALoadWaitsForTheFramesEndAndSparesPersistentRoots) {
+    Use<Resources>().Put("Scenes/Next.xml", "<Node/>");
+    const Ref<Node> old = Node::Create("old");
+    const Ref<Node> kept = Node::Create("kept");
+    kept->persistent = true;
+    Use<Scene>().Load("Next");
+    EXPECT_TRUE(old);
+    Step();
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(Use<Scene>().Find("Next"));
+}
+
+} // namespace
+} // namespace kestrun

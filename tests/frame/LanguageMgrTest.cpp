@@ -1,0 +1,27 @@
+#include "frame/LanguageMgr.h"
+#include "engine/device/Device.h"
+#include "engine/ui/Text.h"
+#include "support/AppTest.h"
+
+namespace kestrun {
+namespace {
+
+using LanguageMgrTest = AppTest;
+
+TEST_F(LanguageMgrTest, LabelsFollowTheSystemUntilThePlayerChooses) {
+    Use<Resources>().Put(std::string(NamedTexts::file), "gate\tGate\t门\t門\n");
+    Use<Device>().language = SystemLanguage::ChineseTraditional;
+    LanguageMgr& languages = LanguageMgr::Instance();
+    Text& label = Make(R"(<Text text="@gate"/>)").Get<Text>();
+    EXPECT_EQ(label.GetText(), "門");
+    languages.ChangeLanguageType(LanguageCode::english);
+    EXPECT_EQ(label.GetText(), "Gate");
+    EXPECT_EQ(LanguageMgr::GetCurLanguage(), LanguageCode::english);
+}
+
+TEST_F(LanguageMgrTest, ReplacementsAreNotSearchedAgain) {
+    EXPECT_EQ(LanguageMgr::FormatReplace("s% s% s%", "s%", {"s%1", "2"}), "s%1 2 s%");
+}
+
+} // namespace
+} // namespace kestrun

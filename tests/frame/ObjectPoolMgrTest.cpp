@@ -1,0 +1,25 @@
+#include "frame/ObjectPoolMgr.h"
+#include "support/AppTest.h"
+
+namespace kestrun {
+namespace {
+
+using ObjectPoolMgrTest = AppTest;
+
+TEST_F(ObjectPoolMgrTest, ReusesLiveCopiesInOrderUntilCleared) {
+    ObjectPoolMgr& pool = ObjectPoolMgr::Instance();
+    const Node& gem = Make(R"(<Node id="gem"/>)");
+    const std::vector<Ref<Node>> copies{pool.GetObject(gem), pool.GetObject(gem), pool.GetObject(gem)};
+    for (const auto copy : copies)
+        pool.SetObject("gem", copy);
+    copies[0]->Destroy();
+    EXPECT_EQ(&pool.GetObject(gem), copies[1].Get());
+    EXPECT_TRUE(copies[1]->IsActive());
+
+    pool.ClearAll();
+    Step();
+    EXPECT_FALSE(copies[1] || copies[2]);
+}
+
+} // namespace
+} // namespace kestrun
