@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrun {
+
+/// The lists of effects that a hero's configuration holds.
+enum class HeroEffectKind { property = 1, lifeSkill, teamSkill, speciality, starExtra };
+
+/// One effect of a hero, a talent or a skill-piece level.
+struct panelEftBean {
+    static constexpr std::string_view fixedType = "0";
+    static constexpr std::string_view rateType = "1";
+    static constexpr float absent = -1;
+
+    panelEftBean(std::string_view type, std::string id, float num);
+    panelEftBean(std::string propertyId, std::string isBasic, std::string isInitBd, std::string type, float num);
+    /// Reads a list of "propertyId,isBasic,isInitBd,type,num"; an empty text gives none.
+    static std::vector<panelEftBean> ParseProperties(std::string_view list);
+
+    bool IsFixed() const { return type == fixedType; }
+    bool IsBase() const { return isBasic == "1"; }
+    /// Only for the hero's own skill piece.
+    bool IsInitBd() const { return isInitBd == "1"; }
+    /// In the player's language, with the numbers filled in.
+    std::string GetDesc() const;
+
+    std::string type;
+    /// A property such as "p201", or the number of a life skill, force, trait or team skill.
+    std::string id;
+    std::string isBasic;
+    std::string isInitBd;
+    float num = 0;
+    float num2 = absent;
+};
+
+/// An effect as the hero's detail window lists it.
+struct panelEftBeanInfo {
+    panelEftBean Target_PanelEftBean;
+    bool IsUnLock = false;
+    /// The very next star brings it.
+    bool IsNext = false;
+    int StarLevel = 0;
+};
+
+/// The picture of a property, life skill, force or trait.
+const std::string& EffectIconPath(std::string_view id);
+
+} // namespace kestrun
