@@ -1,0 +1,51 @@
+#pragma once
+
+#include "frame/Singleton.h"
+
+namespace kestrun {
+
+/// Starts the game, loads its tables and managers, and changes its scenes. It lives on a persistent node until the app
+/// ends.
+class GameInit final : public Component {
+public:
+    static constexpr std::string_view strLoading = "Loading";
+    static constexpr std::string_view strMainScene = "MainScene";
+    static constexpr std::string_view strGameScene = "GameScene";
+
+    /// Makes the one instance. The app's maker then loads the scene `strLoading`.
+    static void InitGame();
+    static GameInit& Instance() { return *InstanceSlot<GameInit>(); }
+
+    /// Loads the tables over the next frames and then the managers, unless that has been done.
+    void InitMobile();
+    /// The same before it returns, for tools and tests.
+    void InitNow();
+    /// Makes the managers read their state again, after the save has been replaced.
+    void RefreshMgr();
+    /// Loads the scene at the frame rate and quality that suit it; except from the loading screen, behind a curtain.
+    void ChangeScene(std::string_view name);
+
+    bool bLoaded = false;
+    /// The chapters of the main level mode.
+    int iMaxChapter = 1;
+    /// The game has only just been opened. The main page clears it.
+    bool isOpen = false;
+    /// The coming fight is the very first, and costs no stamina. The fight clears it.
+    bool bDontDelLeft = false;
+    /// The scene that was asked for last.
+    std::string strCurScene{strLoading};
+
+private:
+    void EachFrame() override;
+    void WhenAppQuits() override;
+
+    void OnTablesLoaded();
+    void InitMgr();
+    void InitSetting();
+    void InitDefaultMaterial();
+    Routine ChangeBehindCurtain(std::string name);
+
+    std::int64_t loadStartTime = 0;
+};
+
+} // namespace kestrun

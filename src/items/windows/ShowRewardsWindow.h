@@ -1,0 +1,24 @@
+#pragma once
+
+#include "items/MaterialNumModel.h"
+#include "ui/UIWindowBase.h"
+
+namespace kestrun {
+
+class MaterialBgItem;
+class Text;
+class Widget;
+
+/// Previews what a chest or card will give, at the height of the thing that was tapped.
+class ShowRewardsWindow final : public UIWindowBase {
+public:
+    void Bind(Binder& layout) override;
+    void SetInfo(const std::string& title, const std::vector<MaterialNumModel>& rewards, Ref<Node> anchor);
+
+private:
+    Ref<Widget> m_InfoBg;
+    Ref<Text> m_titleText;
+    Ref<MaterialBgItem> cell;
+};
+
+} // namespace kestrun
