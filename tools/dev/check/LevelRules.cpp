@@ -1,0 +1,100 @@
+#include "dev/check/AllLevels.h"
+#include "dev/check/ContentCheck.h"
+#include "tables/keys/levelCfg.h"
+#include "tables/keys/map.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace kestrun {
+
+namespace {
+
+using Level = TableRow<levelType>;
+
+/// How far a level's total experience may stray from the first level's, as a share of it.
+constexpr float progressTolerance = 0.25f;
+
+void CheckMapSkills(ContentCheck& check, const Level& level) {
+    std::set<std::string> ids;
+    for (const auto& skill : level.Entries(levelType::lvSkill)) {
+        const auto isPositive = [&](std::size_t i) { return i < skill.size() && TryParseFloat(skill[i]) > 0.0f; };
+        const std::string& id = skill[0];
+        check.Expect(ids.insert(id).second, level, "map skill " + id + " stands twice");
+        if (id == "601")
+            check.Expect(isPositive(1), level, "map skill 601 needs the gems' lifetime");
+        else if (id == "602")
+            check.Expect(skill.size() == 5 && TryParseInt(skill[1]) >= 0 && TryParseInt(skill[1]) <= 3 &&
+                             isPositive(2) && isPositive(3),
+                         level, "map skill 602 needs a shape, a size, a spacing above 0 and a piece");
+        else
+            check.Expect(id == "603" && isPositive(1) && isPositive(2), level,
+                         "a map skill must be 601, 602, or 603 with two scales");
+    }
+}
+
+void CheckDrops(ContentCheck& check, const TableRow<levelDropType>& row) {
+    using enum levelDropType;
+    for (const levelDropType column : {mstDrop, birDrop, Filler}) {
+        std::set<std::string> materials;
+        for (const std::string& entry : row.List(column)) {
+            const auto fields = Split(entry, '-'), bounds = Split(fields[1], ',');
+            check.Expect(materials.insert(fields[0]).second, row, NameOf(column) + " names a material twice");
+            check.Expect(ParseInt(bounds.front()) <= ParseInt(bounds.back()), row, entry + " has reversed bounds");
+        }
+        check.Expect(column == birDrop || !materials.contains(""), row, "only a crate can be empty");
+        check.Expect(column != Filler || !materials.contains("cbp002"), row, "cbp002 does not work as a card");
+    }
+}
+
+void CheckLevels(ContentCheck& check) {
+    const float usualProgress = Tables::level().Float(MakeLevelId(1, 1), levelType::progress);
+    for (const Level& level : AllLevels()) {
+        const std::string set = MakeLevelSet(level.Int(levelType::chapterId), level.Text(levelType::levelType));
+        check.Expect(level.Name() == fmt::format("{}{:03}", set, level.Int(levelType::difficultyId)), level,
+                     "the mode, chapter and difficulty must spell the level id");
+        check.Expect(std::abs(level.Float(levelType::progress) - usualProgress) < usualProgress * progressTolerance,
+                     level, "progress must be above 0 and like the first level's, as one powerLv curve serves all");
+        CheckMapSkills(check, level);
+        CheckDrops(check, Tables::levelDrop().GetByKey(level.Name()));
+
+        const auto award = Tables::award().GetByKey(level.Name());
+        std::set<std::string> pieces;
+        for (const auto& piece : award.Entries(awardType::unlock))
+            check.Expect(pieces.insert(piece[0]).second, award, piece[0] + " is unlocked twice");
+        for (const auto& reward : award.Entries(awardType::firstAward))
+            check.Expect(!reward[0].starts_with("hero"), award, "the chapter box grants no hero cards");
+    }
+}
+
+void CheckMaps(ContentCheck& check) {
+    constexpr int endless = 0, closed = 3;
+    for (const auto& row : Tables::map().Rows()) {
+        const int shape = row.Int(mapType::mapType);
+        if (shape == endless)
+            continue;
+        check.Expect(row.List(mapType::mapRange, ',').size() == (shape == closed ? 2u : 1u), row,
+                     "mapRange needs one number for a strip and two for a closed map");
+        check.Expect(!row.Text(mapType::bgImg).empty() && !row.Text(mapType::boundaryImg).empty(), row,
+                     "a bounded map needs a background and a border");
+    }
+}
+
+void CheckChapterCount(ContentCheck& check) {
+    const auto row = Tables::levelCfg().GetByKey(mainLevelMode);
+    const auto levels = std::ranges::count(AllLevels(), mainLevelMode, [](const Level& level) -> std::string_view {
+        return level.Text(levelType::levelType);
+    });
+    const int chapters = row.Int(levelCfgType::chapterNum);
+    check.Expect(chapters >= 1 && chapters * levelsPerChapter <= levels, row, "each chapter needs a level set");
+    // The scene-change screen builds this key itself.
+    for (int chapter = 1; chapter <= chapters; ++chapter)
+        check.Expect(Tables::map().Contains(fmt::format("m01{:03}", chapter)), row, "each chapter needs its own map");
+}
+
+const ContentRules rules{CheckLevels, CheckMaps, CheckChapterCount};
+
+} // namespace
+
+} // namespace kestrun
