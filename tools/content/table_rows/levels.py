@@ -13,7 +13,9 @@ TILE_SIZE = 2.56
 HALF_VIEW_WIDTH = HALF_VIEW_HEIGHT * 9 / 16
 # How many units of what lies beyond the floor's edge the camera may show.
 BORDER_IN_VIEW = 2
+# Seconds before a gem fades.
 FADING_GEMS = "601,15"
+# The mask's scale at the start and at full progress.
 DARKNESS = "603,1.5,1"
 # Shape, size and spacing: a ring, walls across a strip, or a square.
 FENCES = {"endless": "0,9,6", "vertical": "3,18,1", "horizontal": "2,16,1", "closed": "1,16,1"}

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace kestrun {
@@ -32,7 +33,7 @@ int MostMissions() {
     std::map<int, float> byLevel;
     for (const NamedRow& row : RowsOf(LoadedTable("vipEft")))
         byLevel[row.Int("vipLv")] += FixedPart(row, missionSlots);
-    float extra = std::ranges::max(byLevel, {}, [](const auto& level) { return level.second; }).second;
+    float extra = std::ranges::max(std::views::values(byLevel));
     for (const NamedRow& row : RowsOf(LoadedTable("monthCardEft")))
         extra += FixedPart(row, missionSlots);
     return baseMissionSlots + static_cast<int>(extra);
