@@ -16,6 +16,8 @@ public:
     /// From the middle of the base, in canvas units.
     Vec2 ThumbPosition() const { return direction * radius; }
     float Radius() const { return radius; }
+    /// By the pointer.
+    bool IsHeld() const { return held; }
     /// An invisible stick still works.
     void SetVisible(bool visible) { GetWidget().alpha = visible ? 1 : 0; }
 

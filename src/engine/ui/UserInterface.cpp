@@ -28,17 +28,6 @@ void Tell(Ref<Node> node, void (Handler::*hook)(const PointerEvent&), PointerEve
         Guarded([&] { (handler->*hook)(event); });
 }
 
-/// A press goes outwards from what it hits, but not through a widget that blocks.
-Node* PressTarget(Node* hit) {
-    for (Node* node = hit; node; node = node->Parent()) {
-        if (Handles<PointerHandler>(*node))
-            return node;
-        if (const Widget* widget = node->TryGet<Widget>(); widget && widget->blocks)
-            break;
-    }
-    return nullptr;
-}
-
 /// The nearest node that wants a drag in this direction, or else the nearest that takes drags at all.
 Node* DragTarget(Node* hit, Vec2 direction) {
     Node* nearest = nullptr;
@@ -81,6 +70,16 @@ Node* UserInterface::HitTest(Vec2 point) const {
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         if (Node* hit = (*canvas)->HitTest(point))
             return hit;
+    }
+    return nullptr;
+}
+
+Node* UserInterface::PressTarget(Node* hit) {
+    for (Node* node = hit; node; node = node->Parent()) {
+        if (Handles<PointerHandler>(*node))
+            return node;
+        if (const Widget* widget = node->TryGet<Widget>(); widget && widget->blocks)
+            break;
     }
     return nullptr;
 }

@@ -21,6 +21,8 @@ public:
     void LayOut();
     /// The node that a press at this point of the canvas would reach, or null.
     Node* HitTest(Vec2 point) const;
+    /// The node that answers a press on `hit`, or null. A press goes outwards, but not through a widget that blocks.
+    static Node* PressTarget(Node* hit);
 
     /// While false, no widget hears the pointer.
     bool inputEnabled = true;

@@ -1,0 +1,62 @@
+#include "dev/drive/GameRun.h"
+
+#include "engine/app/Clock.h"
+#include "engine/app/Failures.h"
+#include "engine/app/Log.h"
+#include "engine/app/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Output.h"
+#include "engine/scene/Scene.h"
+
+namespace kestrun {
+namespace {
+
+constexpr const char* saveName = "save.db";
+
+} // namespace
+
+void StartGame(App& app) {
+    app.Use<Scene>().Load("Loading");
+}
+
+GameRun::GameRun(Options given)
+    : options(std::move(given)),
+      save(options.dataFolder.empty() ? std::make_shared<SaveFile>()
+                                      : std::make_shared<SaveFile>(options.dataFolder / saveName)) {
+    Open();
+}
+
+GameRun::~GameRun() = default;
+
+void GameRun::Open() {
+    app = std::make_unique<App>();
+    started = false;
+    app->Use<Failures>().observer = [this](std::string_view message) { failures.emplace_back(message); };
+    app->Use<Log>().enabled = false;
+    app->Use<Log>().keepOn = options.keepLog;
+    app->Provide<Random>(options.seed);
+    app->Provide<Clock, SteppedClock>(options.utcMilliseconds);
+    app->Provide<Prefs>(save);
+    app->Provide<Output>(options.screenWidth, options.screenHeight);
+    app->Use<Device>().language = options.language;
+}
+
+void GameRun::Start() {
+    if (!std::exchange(started, true))
+        options.start(*app);
+}
+
+void GameRun::Reopen() {
+    // A later start must not meet the same luck again.
+    options.seed += started ? 1 : 0;
+    Quit();
+    Open();
+}
+
+void GameRun::Quit() {
+    if (app)
+        options.utcMilliseconds = app->Use<Clock>().UtcMilliseconds();
+    app.reset();
+}
+
+} // namespace kestrun
