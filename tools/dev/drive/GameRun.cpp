@@ -1,5 +1,6 @@
 #include "dev/drive/GameRun.h"
 
+#include "desktop/Desktop.h"
 #include "engine/app/Clock.h"
 #include "engine/app/Failures.h"
 #include "engine/app/Log.h"
@@ -9,20 +10,12 @@
 #include "engine/scene/Scene.h"
 
 namespace kestrun {
-namespace {
-
-constexpr const char* saveName = "save.db";
-
-} // namespace
 
 void StartGame(App& app) {
     app.Use<Scene>().Load("Loading");
 }
 
-GameRun::GameRun(Options given)
-    : options(std::move(given)),
-      save(options.dataFolder.empty() ? std::make_shared<SaveFile>()
-                                      : std::make_shared<SaveFile>(options.dataFolder / saveName)) {
+GameRun::GameRun(Options options) : options(std::move(options)) {
     Open();
 }
 
@@ -36,9 +29,13 @@ void GameRun::Open() {
     app->Use<Log>().keepOn = options.keepLog;
     app->Provide<Random>(options.seed);
     app->Provide<Clock, SteppedClock>(options.utcMilliseconds);
-    app->Provide<Prefs>(save);
     app->Provide<Output>(options.screenWidth, options.screenHeight);
     app->Use<Device>().language = options.language;
+    if (options.dataFolder.empty()) {
+        saveInMemory = saveInMemory ? saveInMemory : std::make_shared<SaveFile>();
+        app->Provide<Prefs>(saveInMemory);
+    }
+    app->Provide<Desktop>(Desktop::Options{.dataFolder = options.dataFolder});
 }
 
 void GameRun::Start() {

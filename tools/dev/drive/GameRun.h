@@ -4,6 +4,7 @@
 #include "engine/device/Device.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace kestrun {
 
@@ -18,7 +19,7 @@ void StartGame(App& app);
 class GameRun {
 public:
     struct Options {
-        /// Empty keeps the save in memory.
+        /// Empty keeps the save in memory; the local services then forget their accounts at each restart.
         std::filesystem::path dataFolder{};
         std::uint64_t seed = 1;
         /// Noon UTC on Wednesday, 14 January 2026.
@@ -48,7 +49,7 @@ private:
     void Open();
 
     std::vector<std::string> failures;
-    std::shared_ptr<SaveFile> save;
+    std::shared_ptr<SaveFile> saveInMemory;
     std::unique_ptr<App> app;
     bool started = false;
 };
