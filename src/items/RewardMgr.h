@@ -8,7 +8,7 @@ namespace kestrun {
 
 class Node;
 enum class storeCfgKey;
-struct HeroConfigInfo;
+class HeroConfigInfo;
 struct HeroInfo;
 
 /// The one road by which the player is given materials. A grant swaps boxes for their contents, adds and saves the

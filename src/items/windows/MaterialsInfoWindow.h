@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/UIWindowBase.h"
+#include "ui/framework/UIWindowBase.h"
 
 namespace kestrun {
 

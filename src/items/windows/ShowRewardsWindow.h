@@ -1,7 +1,7 @@
 #pragma once
 
 #include "items/MaterialNumModel.h"
-#include "ui/UIWindowBase.h"
+#include "ui/framework/UIWindowBase.h"
 
 namespace kestrun {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
-#include "ui/UIWindowBase.h"
+#include "ui/framework/UIWindowBase.h"
 
 namespace kestrun {
 
@@ -16,7 +16,7 @@ class Text;
 class CommonTipsWindow : public UIWindowBase {
 public:
     void Bind(Binder& layout) override;
-    void OnOpen(const ObjectArray& objs) override;
+    void OnOpenWith(const ObjectArray& objs) override;
 
     /// The callbacks run after the window has closed. `costMaterials` is a material list text.
     void setConfig(Callback<> confirm, Callback<> cancel = {}, std::string_view costMaterials = {});
