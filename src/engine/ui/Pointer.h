@@ -33,6 +33,8 @@ class DragHandler {
 public:
     /// A drag that nothing on a node wants goes on to the nodes around it.
     virtual bool WantsDrag(Vec2 /*direction*/) const { return true; }
+    /// The pointer has gone down on or inside the widget; a drag may follow.
+    virtual void OnTouch(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

@@ -26,6 +26,7 @@ public:
     void StopMovement() { velocity = {}; }
 
     bool WantsDrag(Vec2 direction) const override;
+    void OnTouch(const PointerEvent&) override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

@@ -15,8 +15,11 @@ constexpr float narrowestLine = 3;
 
 template <class Value>
 std::optional<Value> Inherited(const Widget* widget, std::optional<Value> Widget::*member) {
-    while (widget && !(widget->*member))
-        widget = widget->Parent();
+    while (widget && !(widget->*member)) {
+        // Code may ask for a colour before the first layout has linked the widgets.
+        const Node* around = widget->GetNode().Parent();
+        widget = widget->Parent() || !around ? widget->Parent() : around->FindInParents<Widget>();
+    }
     return widget ? widget->*member : std::nullopt;
 }
 

@@ -118,6 +118,8 @@ void UserInterface::Press(Vec2 position) {
     origin = HitTest(position);
     pressed = PressTarget(origin.Get());
     isOverPressed = true;
+    for (Node* node = origin.Get(); node; node = node->Parent())
+        Tell(node, &DragHandler::OnTouch, pointer);
     Tell(pressed, &PointerHandler::OnPointerDown, pointer);
 }
 

@@ -104,8 +104,11 @@ TEST_F(PointerTest, AListCoastsAndAlwaysComesToRestWithinItsEnds) {
     for (float y = 20; y <= 100; y += 20)
         Send({Kind::PointerMove, middle + Vec2{0, y}});
     Send({Kind::PointerUp, middle + Vec2{0, 100}});
-    StepSeconds(3);
-    EXPECT_GT(scrolled(), 300);
+    StepSeconds(0.5f);
+    const float caughtAt = scrolled();
+    EXPECT_GT(caughtAt, 300);
+    player.TapAt(middle);
+    EXPECT_EQ(scrolled(), caughtAt);
 
     player.TurnWheel(middle, -100);
     EXPECT_EQ(scrolled(), 2600);
