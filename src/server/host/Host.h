@@ -11,6 +11,10 @@ class Host : public Service {
 public:
     using Arguments = std::vector<Json>;
 
+    static constexpr std::string_view videoMessage = "OnShowAdCallback";
+    static constexpr std::string_view weChatMessage = "OnWeiPayCallbeck";
+    static constexpr std::string_view alipayMessage = "OnAliPayCallbeck";
+
     /// Gives null for a method without a result, and throws for one that it does not have.
     virtual Json Call(std::string_view method, const Arguments& arguments = {}) = 0;
     virtual bool IsNetworkReachable() const = 0;
