@@ -1,6 +1,8 @@
+#include "desktop/Desktop.h"
+#include "desktop/Settings.h"
 #include "engine/app/Log.h"
 #include "engine/audio/Mixer.h"
-#include "engine/device/Device.h"
+#include "engine/device/SystemDevice.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Picture.h"
 #include "engine/text/Font.h"
@@ -27,6 +29,11 @@ struct Options {
 void Play(const Options& options) {
     App app;
     app.Use<Log>().keepOn = options.keepLog;
+    app.Provide<Device, SystemDevice>();
+    app.Provide<Desktop>(
+        Desktop::Options{.dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
+                         .settings = LoadSettings(options.settingsFile),
+                         .repeatable = false});
     Window& window = app.Provide<Output, Window>("Kestrun");
     window.SetIcon(Picture::Load(iconPicture).ToBitmap(iconSize, iconSize));
     app.Use<Font>().Open();
