@@ -1,5 +1,6 @@
 #include "dev/drive/GameRun.h"
 
+#include "desktop/Desktop.h"
 #include "engine/app/Clock.h"
 #include "engine/app/Failures.h"
 #include "engine/app/Log.h"
@@ -34,6 +35,7 @@ void GameRun::Open() {
         saveInMemory = saveInMemory ? saveInMemory : std::make_shared<SaveFile>();
         app->Provide<Prefs>(saveInMemory);
     }
+    app->Provide<Desktop>(Desktop::Options{.dataFolder = options.dataFolder});
 }
 
 void GameRun::Start() {
