@@ -1,6 +1,7 @@
 #include "desktop/Settings.h"
 #include "dev/Command.h"
 #include "engine/base/Files.h"
+#include "engine/resources/Resources.h"
 #include "services/LocalServices.h"
 #include "services/Secrets.h"
 
@@ -31,7 +32,7 @@ int Serve(LocalServices::Options options) {
 
     if (options.dataFolder.empty())
         options.dataFolder = DefaultDataFolder() / "server";
-    options.contentFolder = BuiltContent();
+    options.contentFolder = Resources::DefaultRoot();
     options.sendSms = [](const std::string& phone, const std::string& code) {
         fmt::print("Text message to {}: {}\n", phone, code);
     };
