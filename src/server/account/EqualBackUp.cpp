@@ -4,6 +4,7 @@
 #include "engine/prefs/Prefs.h"
 #include "frame/save/SaveMgr.h"
 #include "server/account/UserAccountBean.h"
+#include "server/windows/CertificationWindow.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ namespace kestrun {
 namespace {
 
 constexpr std::string_view SkipKeys[] = {UserAccountBean::playerIdKey, UserAccountBean::phoneKey,
-                                         "NeedShow_CertificationWindow"};
+                                         CertificationWindow::neededKey};
 
 void RestoreEntry(std::string_view type, std::string_view key, const std::string& text) {
     if (type == "string")

@@ -47,6 +47,7 @@ private:
     void WhenStarted() override;
     void EachFrame() override;
     Routine InitSdkOnceOnline();
+    void InitSdk();
 
     void OnPayMessage(bool isSuccess, std::string_view code, PayChannel channel);
     void OnPayResult(bool isSuccess, std::string_view errCode, PayChannel channel);

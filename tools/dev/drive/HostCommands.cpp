@@ -1,0 +1,21 @@
+// The script commands for the desktop's host.
+
+#include "desktop/Desktop.h"
+#include "dev/drive/Driver.h"
+#include "dev/drive/Script.h"
+
+namespace kestrun {
+namespace {
+
+void TypeLoginCode(Script&, const Arguments&) {
+    const Driver player;
+    player.Find("HostNotification/detail");
+    player.Type(Use<Desktop>().LastLoginCode());
+}
+
+const DriveCommands commands{
+    {"enter login code", "types the code that the host's notification shows", TypeLoginCode},
+};
+
+} // namespace
+} // namespace kestrun
