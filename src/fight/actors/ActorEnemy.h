@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/physics/ContactListener.h"
+#include "fight/actors/ActorBase.h"
+
+namespace kestrun {
+
+class SkillAbleMonster;
+struct LevelMonsterInfo;
+
+struct MonsterProperty {
+    /// The chance of a gem.
+    int iDropPercent = 0;
+    /// The batch that it came with.
+    int iLot = 0;
+};
+
+/// A plain monster. It chases the leader or goes straight on, hurts by its touch, is stunned and knocked back by a hit,
+/// and may leave a gem. `ActorMgr` makes and ticks it.
+class ActorEnemy : public ActorBase, public ContactListener {
+public:
+    /// Throws if the level has no row for the monster and its batch.
+    void Init(const ActorInfo& actorInfo) override;
+    void IUpdate(float dt) override;
+    void DoDamage(DamageInfo& info) override;
+    void OnDeath() override;
+    void OnOutside() override;
+
+    void OnTriggerEnter(Shape& other) override { OnHit(other); }
+    void OnTriggerStay(Shape& other) override { OnHit(other); }
+    void OnTriggerExit(Shape& other) override;
+
+    std::string strMonsterID;
+    MonsterProperty monsterProperty;
+    EMMoveType moveType = EMMoveType::followPalyer;
+    /// While it touches the leader.
+    bool bStopMove = false;
+    /// Only a monster with skills has one, for this life.
+    Ref<SkillAbleMonster> skillAbleMonster;
+
+protected:
+    /// Shows the hit and takes it off the hit points. Gives whether the monster felt it and lives on, stunned.
+    bool TakeHit(DamageInfo& info);
+    /// Walks again once the stun is over.
+    void Recover();
+    /// Drops what is left of a knock-back.
+    void Settle();
+    /// Turns towards the point and makes this frame's step.
+    void StepTowards(Vec2 point, float dt);
+    void CastDeathSkills();
+    /// Leaves the fight without dying.
+    void Vanish();
+
+private:
+    void ReadNumbers(const LevelMonsterInfo& row);
+    void LearnSkills(const LevelMonsterInfo& row);
+    void DropSkills();
+    void KnockBack(const DamageInfo& info);
+    void OnHit(Shape& other);
+
+    Vec2 vFollowerOffset;
+    std::string strDropExpType;
+    float fHitTime = 0;
+    bool hurtsByTouch = true;
+};
+
+/// A monster of a passing swarm. No wave is owed a replacement when it leaves.
+class ActorEnemyBianFu final : public ActorEnemy {
+public:
+    void OnOutside() override { Vanish(); }
+};
+
+} // namespace kestrun

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "fight/actors/ActorBase.h"
+
+namespace kestrun {
+
+class SkillAble;
+struct HeroConfigInfo;
+
+/// What the leader and its followers share: an owned hero's numbers, and a skill runner on the same node.
+class ActorHero : public ActorBase {
+public:
+    Ref<SkillAble> skillAble;
+
+protected:
+    /// Fills `baseProperty`, and records the talents and the hero's own effects.
+    const HeroConfigInfo& LoadHero(const ActorInfo& actorInfo, bool giveWeapon);
+};
+
+} // namespace kestrun

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "fight/actors/DamageInfo.h"
+
+namespace kestrun {
+
+/// The one damage formula. It keeps nothing.
+class DamageMgr {
+public:
+    DamageMgr() = delete;
+
+    static constexpr float BaseCft = 1;
+    static constexpr float CriticalTimes = 1.5f;
+    /// A skill whose attack coefficient is above this shows its numbers in yellow.
+    static constexpr float fCol = 2;
+
+    /// Writes the hit's damage, which may be 0 or less, and its colour.
+    static DamageInfo& TransmitDamage(DamageInfo& info);
+};
+
+} // namespace kestrun
