@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace kestrun {
+
+class ActorPlayer;
+class Mask;
+
+/// The bar of hit points over the leader or a boss: the templates "Fight/BloodShow" and "Fight/BossBlood", each a child
+/// of its actor's node. The leader's has a socket for each follower, whose star shines while that follower attacks.
+class BloodShow final : public Component {
+public:
+    void Bind(Binder& layout) override;
+
+    /// From 0 to 1.
+    void UpdateBlood(float fill);
+    float Amount() const { return amount; }
+    /// Followers count from 0.
+    void SetSkillState(bool on, int index);
+
+private:
+    void WhenStarted() override;
+
+    Ref<ActorPlayer> player;
+    Ref<Mask> traMask;
+    std::vector<Ref<Node>> traFollowSkillState;
+    std::vector<Ref<Node>> objStar;
+    float amount = 1;
+};
+
+} // namespace kestrun
