@@ -5,7 +5,7 @@
 namespace kestrun {
 
 class SkillAble;
-struct HeroConfigInfo;
+class HeroConfigInfo;
 
 /// What the leader and its followers share: an owned hero's numbers, and a skill runner on the same node.
 class ActorHero : public ActorBase {

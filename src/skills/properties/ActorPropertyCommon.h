@@ -4,7 +4,7 @@
 
 namespace kestrun {
 
-struct HeroConfigInfo;
+class HeroConfigInfo;
 struct HeroInfo;
 
 /// Turns an owned hero into property values, for the fight, the hero panels and combat power.
