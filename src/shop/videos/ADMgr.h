@@ -1,0 +1,32 @@
+#pragma once
+
+#include "frame/Singleton.h"
+
+namespace kestrun {
+
+enum class adConfigKey;
+
+/// Shows one rewarded video at a time; a new request replaces the last. Limits are the caller's business: it refuses a
+/// slot that `AdConfigBean::IsUsedUp`, and on `complete` counts the view and grants.
+class ADMgr final : public SingletonBase<ADMgr> {
+public:
+    enum class EMADState { showFailed, showSuccess, loadFailed, complete, close, onAdClick };
+
+    /// The callback gets `complete` and `close` for a video watched to its end, only `close` for one cut short, and
+    /// nothing if none could be shown. True if the player may skip videos, and it has been called already.
+    bool ShowRewardVideo(adConfigKey slot, Callback<EMADState> callback);
+    /// The same for a caller that cares only about `complete`.
+    bool ShowForReward(adConfigKey slot, Callback<> reward);
+
+private:
+    void OnHostResult(const std::string& word);
+    void OnClosed();
+    /// Tells the caller and the tasks how the video ended.
+    void Finish(bool isComplete);
+
+    adConfigKey ADLocaltion{};
+    Callback<EMADState> funCallback;
+    bool isRewarded = false;
+};
+
+} // namespace kestrun
