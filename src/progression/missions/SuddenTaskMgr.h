@@ -1,10 +1,14 @@
 #pragma once
 
 #include "frame/Singleton.h"
+#include "progression/HeroGroup.h"
+#include "progression/missions/TaskAddtion.h"
 
 #include <optional>
 
 namespace kestrun {
+
+enum class suddenTaskKey;
 
 /// The board of dispatch missions. Its changes are announced only through the red dot `Root_Main_SuddenTask`. Any tick
 /// may remove a mission, so hold its id or a copy of its record.
@@ -41,6 +45,8 @@ public:
     std::optional<SuddenDataBean> GetDataBean(std::string_view taskId) const;
     bool CheckInDatas(std::string_view taskId) const { return GetDataBean(taskId).has_value(); }
     int MaxTaskNum() const;
+    /// Negative when a lapsed privilege has left the board too full.
+    int FreePlaces() const { return MaxTaskNum() - static_cast<int>(board.size()); }
     /// Whether the mission is gone, or still waits although its offer is over.
     bool TaskIsEnd(std::string_view taskId) const;
     bool HeroInTask(std::string_view id) const;
@@ -56,6 +62,10 @@ public:
     /// Marks every mission as seen.
     void RefreshNew();
 
+    static TaskAddtion GetTaskAddtion(suddenTaskKey taskkey, const HeroConfigs& heroConfigInfos);
+    /// With the heroes that are on the mission.
+    static TaskAddtion GetTaskAddtion(const SuddenDataBean& mission);
+
     /// Sends the heroes, for the time that their bonuses leave. The caller has checked the seats and the offer.
     void StartTask(const std::string& taskId, const std::string& herosId);
     /// Pays, reports and removes a mission. False unless it is complete.
@@ -64,7 +74,6 @@ public:
     void RemoveDataBean(std::string taskId);
 
 private:
-    std::vector<std::string> GetTaskHards(int num) const;
     int GetEmptyIndex() const;
     void Save() const;
     void SaveAndRecount() const;

@@ -2,6 +2,9 @@
 
 #include "engine/base/OrderedMap.h"
 #include "frame/Singleton.h"
+#include "heroes/config/LifeSkill.h"
+#include "heroes/config/PanelEffect.h"
+#include "progression/HeroGroup.h"
 
 namespace kestrun {
 
@@ -41,6 +44,14 @@ public:
     /// Not capped, and negative if the clock was set back.
     std::int64_t SecondsSinceCollection() const;
     static int QuickPatrolSeconds();
+
+    /// The bonuses of the forces in a group, in which several copies of a kind count once.
+    static LifeSkills getForceSkill(const HeroConfigs& heroes);
+    static LifeSkills getForceSkill(std::string_view heroes) { return getForceSkill(ConfigsOfGroup(heroes)); }
+    /// The life skills of a team for display, those of the same id and type merged.
+    static std::vector<panelEftBean> getPatrolLifeSkill(std::string_view heroes);
+    /// Summed over the patrol's heroes; zero if none has it.
+    LifeSkill getSkillById(LifeSkillId id) const;
 
     /// With `isPlay` the materials fly from `starTf`. With `isDispatch` a normal collection sends `UpdatePatrol`, while
     /// `lastCollectTime` still holds the previous one.

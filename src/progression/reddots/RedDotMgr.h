@@ -37,8 +37,9 @@ private:
     void WhenCreated() override;
     void RefreshMatRedot(const ObjectArray& change);
     SGTreeNode* FindLeaf(redDotConfigKey key);
-    static void UpdateParent(const SGTreeNode& leaf);
-    static void SendRefreshRedPointEvent(const SGTreeNode& leaf);
+    /// All counts on the way to the root are final before the first event goes out.
+    static void Propagate(const SGTreeNode& leaf);
+    static void UpdateParent(SGTreeNode& parent);
 
     /// By id. It never changes size once built.
     std::vector<SGTreeNode> nodes;

@@ -21,9 +21,9 @@ public:
     const TaskData* Find(const std::string& taskId) const;
     TaskDatas All() const;
 
-    /// False if no task is of the kind.
+    /// Saves what changes. False if no task is of the kind.
     bool ChangeKind(std::string_view taskEffectId, const std::function<void(TaskBaseBean&)>& change);
-    /// False if that changes nothing.
+    /// Saves the list. False if that changes nothing.
     bool SetReceived(const std::string& taskId, bool isReceived);
 
     /// What the save holds: each task's text by its id.
