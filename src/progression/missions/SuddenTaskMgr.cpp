@@ -72,11 +72,11 @@ OrderedMap<std::string, GradePool> PoolsBeside(const SuddenTaskMgr& board) {
 
 TaskAddtion VipBonuses() {
     TaskAddtion bonuses;
-    bonuses.TimeDown = VIPBEAN(VipEftRewardType::TuFaShiJian).addRate;
+    bonuses.TimeDown = VipMgr::Instance().Addition().GettAddBean(VipEftRewardType::TuFaShiJian).addRate;
     for (const auto& [material, privilege] : {std::pair(materialsKey::mtl006, VipEftRewardType::TuFaShengWu),
                                               std::pair(materialsKey::matCoin, VipEftRewardType::TuFaJinBi),
                                               std::pair(materialsKey::matJinHua, VipEftRewardType::TuFaXiBao)}) {
-        const auto bonus = VIPBEAN(privilege);
+        const auto bonus = VipMgr::Instance().Addition().GettAddBean(privilege);
         bonuses.RewardAddition.push_back({material, bonus.addRate, static_cast<int>(bonus.addFixed)});
     }
     return bonuses;
@@ -98,7 +98,8 @@ std::optional<SuddenTaskMgr::SuddenDataBean> SuddenTaskMgr::GetDataBean(std::str
 }
 
 int SuddenTaskMgr::MaxTaskNum() const {
-    return baseBoardSize + static_cast<int>(VIPBEAN(VipEftRewardType::TuFaShuLiang).addFixed);
+    return baseBoardSize +
+           static_cast<int>(VipMgr::Instance().Addition().GettAddBean(VipEftRewardType::TuFaShuLiang).addFixed);
 }
 
 bool SuddenTaskMgr::TaskIsEnd(std::string_view taskId) const {

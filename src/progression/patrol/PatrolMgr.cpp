@@ -78,8 +78,8 @@ ResourcesAddCfg SumBonuses(materialsKey material, int baseAmount, const HeroConf
 float WithVipBonus(materialsKey material, float amount) {
     if (material != materialsKey::matCoin && material != materialsKey::matJinHua)
         return amount;
-    const auto bonus =
-        VIPBEAN(material == materialsKey::matCoin ? VipEftRewardType::XunLuoJinBi : VipEftRewardType::XunLuoXiBao);
+    const auto bonus = VipMgr::Instance().Addition().GettAddBean(
+        material == materialsKey::matCoin ? VipEftRewardType::XunLuoJinBi : VipEftRewardType::XunLuoXiBao);
     return bonus.addFixed + (1 + bonus.addRate) * amount;
 }
 

@@ -1,9 +1,10 @@
 #include "progression/tasks/TaskFactory.h"
 
-#include "EMMONSTERTYPE"
 #include "engine/base/Strings.h"
 #include "engine/json/Json.h"
+#include "fight/actors/ActorInfo.h"
 #include "frame/LanguageMgr.h"
+#include "frame/common/Common.h"
 #include "frame/common/GameCommon.h"
 #include "heroes/config/HeroConfigInfoMgr.h"
 #include "progression/tasks/TaskType.h"
@@ -35,7 +36,7 @@ struct Filter {
 };
 
 std::string PieceName(const std::string& bdId) {
-    return PIECENAME;
+    return Common::GetSkillCombatNameString(SkillTable::Instance().dicAllSkillIn.At(bdId, 1));
 }
 
 /// A kind whose description is the text `Text`.
