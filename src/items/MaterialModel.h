@@ -16,6 +16,10 @@ struct MaterialModel {
     std::string Describe() const;
     /// Where the material can be had.
     std::vector<JumpInfo> JumpInfos() const;
+    /// Whether the player can go to a source right now.
+    bool CanJump() const;
+    /// Goes to the first source.
+    void Jump() const;
 
     materialsKey Key;
     int m_NameIndex;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace kestrun {
 
 /// The kinds of material, as the `materialType` column of the materials table numbers them.
@@ -14,5 +16,8 @@ enum class MaterialsType {
     box = 5,
     combatItem = 6,
 };
+
+/// Takes a name or a number; throws on any other text.
+MaterialsType ParseMaterialsType(std::string_view text);
 
 } // namespace kestrun

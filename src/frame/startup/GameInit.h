@@ -12,8 +12,10 @@ public:
     static constexpr std::string_view strMainScene = "MainScene";
     static constexpr std::string_view strGameScene = "GameScene";
 
-    /// Makes the one instance. The app's maker then loads the scene `strLoading`.
+    /// Makes the one instance.
     static void InitGame();
+    /// `InitGame`, and on to the loading screen.
+    static void Start();
     static GameInit& Instance() { return *InstanceSlot<GameInit>(); }
 
     /// Loads the tables over the next frames and then the managers, unless that has been done.
@@ -40,6 +42,7 @@ private:
     void WhenAppQuits() override;
 
     void OnTablesLoaded();
+
     void InitMgr();
     void InitSetting();
     void InitDefaultMaterial();

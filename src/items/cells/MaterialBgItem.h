@@ -17,8 +17,8 @@ public:
     void Bind(Binder& layout) override;
 
     /// The mask ticks off a reward that has been claimed.
-    void SetInfo(materialsKey key, int num, bool isShowMask = false);
-    void SetInfo(std::string_view keyName, int num);
+    void SetInfo(materialsKey key, std::int64_t num, bool isShowMask = false);
+    void SetInfo(std::string_view keyName, std::int64_t num);
     /// For `FillCells`.
     void Show(const MaterialNumModel& reward) { SetInfo(reward.Key, reward.TotalNum()); }
     void SetClickAble(bool value);

@@ -12,6 +12,7 @@ enum class materialsKey;
 class MaterialsInfoWindow final : public UIWindowBase {
 public:
     void Bind(Binder& layout) override;
+    Routine EnterAnim() override;
     void SetInfo(materialsKey key, Ref<Node> anchor);
     /// Takes a skill piece's id too.
     void SetInfo(const std::string& id, Ref<Node> anchor);

@@ -13,6 +13,7 @@ class Widget;
 class ShowRewardsWindow final : public UIWindowBase {
 public:
     void Bind(Binder& layout) override;
+    Routine EnterAnim() override;
     void SetInfo(const std::string& title, const std::vector<MaterialNumModel>& rewards, Ref<Node> anchor);
 
 private:

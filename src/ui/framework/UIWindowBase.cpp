@@ -39,12 +39,16 @@ void UIWindowBase::Refresh() {
     OnRefresh();
 }
 
-Routine UIWindowBase::EnterAnim() {
+void UIWindowBase::PopPanelIn() {
     if (m_uiRoot) {
         Tweens::Kill(m_uiRoot);
         m_uiRoot->SetScale(enterScale);
         Tweens::Scale(m_uiRoot, 1, fEffTime).SetEase(Ease::OutBack);
     }
+}
+
+Routine UIWindowBase::EnterAnim() {
+    PopPanelIn();
     if (Image* backdrop = GetNode().TryGet<Image>()) {
         Tweens::Kill(backdrop);
         backdrop->SetColor({0, 0, 0, 0});

@@ -60,6 +60,9 @@ public:
     WindowStatus windowStatus = WindowStatus::Create;
 
 protected:
+    /// Starts the panel's share of the default entering animation.
+    void PopPanelIn();
+
     Ref<Node> m_uiRoot;
     /// The seconds that the default entering animation takes.
     float fEffTime = 0.2f;

@@ -19,6 +19,8 @@ public:
 struct JumpInfo {
     explicit JumpInfo(jumpKey key);
 
+    /// Only the main scene has pages to go to; in a fight, closing every window would leave the player stranded.
+    static bool IsPossible();
     /// Closes every window and goes there.
     void DoJump() const;
 

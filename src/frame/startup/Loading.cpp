@@ -1,0 +1,131 @@
+#include "frame/startup/Loading.h"
+
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "frame/LanguageMgr.h"
+#include "frame/save/SaveMgr.h"
+#include "frame/startup/GameInit.h"
+#include "frame/time/GameTimeHelper.h"
+#include "frame/time/GameTimeMgr.h"
+#include "progression/reddots/RedDotMgr.h"
+#include "progression/tasks/TaskMgr.h"
+#include "server/ServerData.h"
+#include "server/analytics/OVKProManager.h"
+#include "server/windows/CertificationWindow.h"
+#include "server/windows/NetWorkErrorWindowWindow.h"
+#include "tables/TableMgr.h"
+#include "ui/framework/UIManager.h"
+#include "ui/tips/GameTopTip.h"
+
+namespace kestrun {
+namespace {
+
+constexpr std::string_view lastLoginKey = "LastLoginDate";
+/// The rest of the bar stands for the account check.
+constexpr float tablesShare = 0.9f;
+
+} // namespace
+
+REGISTER_CLASS(Loading);
+
+void Loading::Bind(Binder& layout) {
+    layout.Field("slider", slider);
+    layout.Field("slider/barText", txtProgress);
+    layout.Field("txtError", txtError);
+}
+
+void Loading::WhenStarted() {
+    ShowProgress(0);
+    if (!SaveMgr::GetBool(needsCertificationKey, true)) {
+        StartEntering();
+        return;
+    }
+    const auto window = UIManager::OpenUIWindow<CertificationWindow>();
+    window->SuccessCall = {this, &Loading::StartEntering};
+    window->FailCall = {this, [] { GameTopTip::Tips(LanguageMgr::GetNamed("loading.refused")); }};
+}
+
+void Loading::StartEntering() {
+    StopAllRoutines();
+    StartRoutine(EnterGame());
+}
+
+Routine Loading::EnterGame() {
+    ServerDataIsLoad = false;
+    OVKProManager::Instance().SendOnBoarding(OVKBoardStepKey::KaiShiJiaZai);
+    SaveMgr::SetBool(needsCertificationKey, false);
+
+    GameInit::Instance().InitMobile();
+    while (!GameInit::Instance().bLoaded) {
+        const TableMgr& tables = TableMgr::Instance();
+        ShowProgress(tables.fProgress * tablesShare);
+        if (!tables.Errors().empty()) {
+            txtError->SetText(LanguageMgr::Format("loading.damaged", tables.Errors().front()));
+            txtError->SetActive(true);
+            co_return;
+        }
+        co_await Wait::Frame();
+    }
+
+    CheckAccount();
+    while (!ServerDataIsLoad)
+        co_await Wait::Frame();
+    ShowProgress(1);
+    co_await Wait::FrameEnd();
+
+    EnterFirstScene();
+    TaskEvent();
+}
+
+void Loading::ShowProgress(float share) {
+    slider->SetValue(share);
+    txtProgress->SetText(fmt::format("{}%", static_cast<int>(share * 100)));
+}
+
+void Loading::CheckAccount() {
+    ServerData& server = ServerData::Instance();
+    if (server.IsLogIn() && !ServerData::IsLoadedServerdata())
+        server.GetUserAllData(server.CurAccount().PlayerId, {this, &Loading::OnSaveDownloaded});
+    else
+        ServerDataIsLoad = true;
+}
+
+void Loading::OnSaveDownloaded(bool succeeded) {
+    if (!succeeded) {
+        UIManager::OpenUIWindow<NetWorkErrorWindowWindow>()->ClickCall = {this, &Loading::StartEntering};
+        return;
+    }
+    ServerData::SetIsLoadedServerdata(true);
+    GameInit::Instance().RefreshMgr();
+    RedDotMgr::Instance().UpdateAllRedPoint();
+    GameTimeMgr::Instance().InvokeAll();
+    ServerDataIsLoad = true;
+}
+
+void Loading::EnterFirstScene() {
+    GameInit& game = GameInit::Instance();
+    if (SaveMgr::GetBool(firstGameKey, true)) {
+        game.ChangeScene(GameInit::strGameScene);
+        game.bDontDelLeft = true;
+        SaveMgr::SetBool(firstGameKey, false);
+    } else {
+        game.ChangeScene(GameInit::strMainScene);
+    }
+}
+
+void Loading::TaskEvent() {
+    const std::string last = SaveMgr::GetString(lastLoginKey);
+    if (!GameTimeHelper::TakeNewDay(lastLoginKey))
+        return;
+    TaskMgr& tasks = TaskMgr::Instance();
+    tasks.triggerTask("112");
+
+    // Negative if the clock has been turned back.
+    const int daysSince = last.empty() ? 1 : -GameTimeHelper::GetTimeSpan(last, true).Days();
+    if (daysSince > 1)
+        tasks.resetTask("103");
+    if (daysSince >= 1)
+        tasks.triggerTask("103");
+}
+
+} // namespace kestrun

@@ -1,0 +1,41 @@
+#include "items/Stamina.h"
+
+#include "frame/time/CountDownTimerManager.h"
+#include "items/MaterialsMgr.h"
+#include "shop/vip/VipMgr.h"
+#include "tables/keys/commonCfg.h"
+#include "tables/keys/materials.h"
+
+namespace kestrun {
+namespace {
+
+constexpr const char* countDownName = "Life";
+
+} // namespace
+
+int Stamina::GetMaxLife() {
+    return Tables::commonCfg().Int(commonCfgKey::A1, commonCfgType::stamina) + VIPBONUS;
+}
+
+std::shared_ptr<CountDown> Stamina::Regenerate() {
+    const std::int64_t missing = GetMaxLife() - MaterialsMgr::GetNum(materialsKey::matLife);
+    if (missing <= 0)
+        return nullptr;
+
+    CountDownTimerManager& timers = CountDownTimerManager::Instance();
+    const auto countDown = timers.GetCountDownTimer(countDownName);
+    if (!countDown) {
+        timers.AddCountDownTimer(countDownName, secondsPerPoint);
+    } else if (const int periods = countDown->GetCoolDownCount(); periods > 0) {
+        MaterialsMgr::AddNum(materialsKey::matLife, static_cast<int>(std::min<std::int64_t>(periods, missing)));
+        countDown->RestarCurrentTime(true);
+    }
+    return countDown;
+}
+
+void Stamina::OnSpent() {
+    if (const auto countDown = CountDownTimerManager::Instance().GetCountDownTimer(countDownName))
+        countDown->RestarCurrentTime(false);
+}
+
+} // namespace kestrun
