@@ -8,6 +8,7 @@
 #include "engine/text/Font.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowLoop.h"
+#include "frame/startup/GameInit.h"
 
 #include <CLI/CLI.hpp>
 
@@ -38,6 +39,7 @@ void Play(const Options& options) {
     window.SetIcon(Picture::Load(iconPicture).ToBitmap(iconSize, iconSize));
     app.Use<Font>().Open();
     app.Provide<Mixer>(SoundDevice::OpenSpeakers());
+    GameInit::Start();
     RunInWindow(app, window);
 }
 

@@ -52,14 +52,13 @@ private:
     void UpdataUserLife();
     void GetMaterialChangeEvent(const ObjectArray& args);
     void ShowMaterialsFx(const MaterialChangeArgs& change, EMMATType type);
-    void ShowHeldAmount(EMMATType type);
+    void ShowHeldAmount(EMMATType type, bool rose = false);
     void OpenShop();
 
     OrderedMap<EMMATType, Counter> dicWidgetObj;
     std::vector<EMMATType> vecWidgetList;
     Ref<Text> txtLifeTime;
     Ref<Node> traDefaultParent;
-    bool placed = false;
 };
 
 } // namespace kestrun

@@ -5,6 +5,7 @@
 #include "frame/LanguageMgr.h"
 #include "frame/time/GameTimeHelper.h"
 #include "levels/LevelId.h"
+#include "skills/SkillCombat.h"
 
 #include <cmath>
 
@@ -93,6 +94,14 @@ int Common::GetExpValue(std::string_view energyType) {
     }
     Log::Error("能量类型错误:{}", energyType);
     return 0;
+}
+
+std::string Common::GetSkillCombatNameString(const SkillCombat& skill) {
+    return LanguageMgr::GetValue(skill.name);
+}
+
+std::string Common::GetSkillCombatDescString(const SkillCombat& skill) {
+    return LanguageMgr::GetValue(skill.des);
 }
 
 } // namespace kestrun

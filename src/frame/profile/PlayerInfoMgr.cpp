@@ -3,7 +3,7 @@
 #include "frame/events/GlobalEvent.h"
 #include "frame/save/SaveMgr.h"
 #include "levels/LevelId.h"
-#include "progression/levels/LevelMgr.h"
+#include "progression/LevelMgr.h"
 #include "skills/pieces/BdUnlockMgr.h"
 #include "tables/keys/playerLv.h"
 
@@ -34,10 +34,11 @@ void PlayerInfoMgr::init() {
 }
 
 void PlayerInfoMgr::passLevel(const std::string& type, int chapter, int level) {
-    LevelMgr::PassLevel(type, chapter, level);
+    LevelMgr::Instance().PassLevel(type, chapter, level);
     LevelNode* record = levelPassedNode.Find(type);
     if (type == mainLevelMode)
-        levelPassedNode[type] = {LevelMgr::GetMaxPassChapter(), LevelMgr::GetMaxPassChapter_MaxPassLevel()};
+        levelPassedNode[type] = {LevelMgr::Instance().GetMaxPassChapter(),
+                                 LevelMgr::Instance().GetMaxPassChapter_MaxPassLevel()};
     else if (!record || record->chapter < chapter)
         levelPassedNode[type] = {chapter, level};
     else if (record->level < level)

@@ -1,7 +1,7 @@
 #include "frame/startup/ChangeSceneWindow.h"
 
 #include "engine/ui/Image.h"
-#include "progression/levels/LevelMgr.h"
+#include "progression/LevelMgr.h"
 #include "tables/keys/map.h"
 
 #include <fmt/format.h>
@@ -15,7 +15,8 @@ void ChangeSceneWindow::Bind(Binder& layout) {
 }
 
 void ChangeSceneWindow::OnOpen() {
-    imgBG->SetPicture(Tables::map().Text(fmt::format("m01{:03}", LevelMgr::GetSelectChapter()), mapType::mapBgImg));
+    imgBG->SetPicture(
+        Tables::map().Text(fmt::format("m01{:03}", LevelMgr::Instance().GetSelectChapter()), mapType::mapBgImg));
 }
 
 Routine ChangeSceneWindow::EnterAnim() {

@@ -3,6 +3,8 @@
 #include "engine/app/Log.h"
 #include "engine/app/Time.h"
 #include "engine/scene/Scene.h"
+#include "fight/UpdateMgr.h"
+#include "fight/actors/MonsterSnap.h"
 #include "frame/LanguageMgr.h"
 #include "frame/SettingMgr.h"
 #include "frame/audio/AudioMgr.h"
@@ -21,6 +23,12 @@
 #include "heroes/talents/GeniusMgr.h"
 #include "items/ItemManager.h"
 #include "items/RewardMgr.h"
+#include "progression/missions/SuddenTaskMgr.h"
+#include "progression/patrol/PatrolMgr.h"
+#include "progression/reddots/RedDotMgr.h"
+#include "progression/tasks/TaskMgr.h"
+#include "skills/SkillTable.h"
+#include "skills/buffs/SkillPoolFun.h"
 #include "skills/pieces/BdManagerMgr.h"
 #include "skills/pieces/BdUnlockMgr.h"
 #include "tables/MaterialsType.h"
@@ -96,8 +104,8 @@ void GameInit::InitMgr() {
     AudioMgr::Instance().Init1();
     ItemManager::Instance().Init();
     PlayerInfoMgr::Instance().init();
-    SkillTable::Instance().Init();
-    SkillPoolFun::Instance().Init();
+    SkillTable::Instance();
+    Use<SkillPoolFun>();
     ADMgr::Instance();
     SettingMgr::Instance().init();
     GeniusMgr::Instance().initGeniusConfig();
@@ -106,7 +114,7 @@ void GameInit::InitMgr() {
     BdUnlockMgr::Instance().Init();
     VipMgr::InitMgr();
     BdManagerMgr::Instance().Init();
-    MonsterSnap::Instance().Init();
+    MonsterSnap::Instance();
     GoodsMgr::InitMgr();
     RecruitMgr::InitMgr();
     AdDataMgr::InitMgr();

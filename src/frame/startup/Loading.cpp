@@ -36,7 +36,7 @@ void Loading::Bind(Binder& layout) {
 
 void Loading::WhenStarted() {
     ShowProgress(0);
-    if (!SaveMgr::GetBool(needsCertificationKey, true)) {
+    if (!SaveMgr::GetBool(CertificationWindow::neededKey, true)) {
         StartEntering();
         return;
     }
@@ -53,7 +53,7 @@ void Loading::StartEntering() {
 Routine Loading::EnterGame() {
     ServerDataIsLoad = false;
     OVKProManager::Instance().SendOnBoarding(OVKBoardStepKey::KaiShiJiaZai);
-    SaveMgr::SetBool(needsCertificationKey, false);
+    SaveMgr::SetBool(CertificationWindow::neededKey, false);
 
     GameInit::Instance().InitMobile();
     while (!GameInit::Instance().bLoaded) {

@@ -11,8 +11,7 @@ class Text;
 /// A login comes through here again, without the tables.
 class Loading final : public Component {
 public:
-    // Preferences, both true until the player has first got this far.
-    static constexpr std::string_view needsCertificationKey = "NeedShow_CertificationWindow";
+    /// The preference that is true until the first fight, into which a new player is led straight away.
     static constexpr std::string_view firstGameKey = "FirstPlayerGame";
 
     /// Reports the day's login to the tasks, once a day.

@@ -18,13 +18,13 @@ public:
     void SetInfo(const std::string& id, Ref<Node> anchor);
 
 private:
-    void PlaceBelow(Ref<Node> anchor);
-    void OnJumpClicked();
+    void ShowNote(std::string name, std::string description, const Node& anchor);
 
     Ref<Widget> m_InfoBg;
     Ref<Text> m_NameText;
     Ref<Text> m_DescribeText;
     Ref<Text> m_JumpText;
+    Ref<Node> sources;
     Ref<Node> jumpButton;
     materialsKey m_Key{};
 };

@@ -7,12 +7,12 @@
 #include "engine/app/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Output.h"
-#include "engine/scene/Scene.h"
+#include "frame/startup/GameInit.h"
 
 namespace kestrun {
 
-void StartGame(App& app) {
-    app.Use<Scene>().Load("Loading");
+void StartGame(App&) {
+    GameInit::Start();
 }
 
 GameRun::GameRun(Options options) : options(std::move(options)) {
