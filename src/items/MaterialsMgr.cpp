@@ -77,7 +77,7 @@ void MaterialsMgr::DelNum(const std::string& id, std::int64_t num) {
         Stamina::OnSpent();
     GlobalEvent::DispatchEvent(EMCommonEvent::MaterialChange, {key, before, GetNum(id), ItemPlayType::Default});
     RecountAffordableUpgrades();
-    TaskMgr::Instance().triggerTask("120", {id, std::to_string(num)});
+    TaskMgr::Instance().triggerTask(TaskIdStaticStr::ConsumeMaterial, {id, std::to_string(num)});
 }
 
 void MaterialsMgr::DelNum(materialsKey key, int num) {

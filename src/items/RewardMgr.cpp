@@ -72,16 +72,16 @@ void RewardMgr::ObtainReward(materialsKey key, int num, ItemPlayType playType, R
 }
 
 void RewardMgr::ObtainRewards(storeCfgKey key, ItemPlayType playType, bool DelBuyTimes) {
-    StoreCfgBean goods(key);
-    if (DelBuyTimes && goods.HasLimit())
-        goods.AddBuyTimes();
+    const StoreCfgBean goods(key);
+    if (DelBuyTimes && goods.LimitType() != GoodsLimitType::None)
+        goods.AddBuyTimes(1);
 
     std::vector<MaterialNumModel> rewards = goods.GetFinallyRewards();
     const bool doubled = goods.EnableDouble();
     for (MaterialNumModel& reward : rewards) {
         if (doubled)
             reward = {reward.Key, reward.Num * 2};
-        TaskMgr::Instance().triggerTask("117", {NameOf(reward.Key), 1});
+        TaskMgr::Instance().triggerTask(TaskIdStaticStr::ShopBuy, {NameOf(reward.Key), 1});
     }
     if (!rewards.empty())
         ObtainRewards(rewards, playType);

@@ -14,7 +14,8 @@ constexpr const char* countDownName = "Life";
 } // namespace
 
 int Stamina::GetMaxLife() {
-    return Tables::commonCfg().Int(commonCfgKey::A1, commonCfgType::stamina) + VIPBONUS;
+    const float bonus = VipMgr::Instance().Addition().GettAddBean(VipEftRewardType::TiLiShangXian).addFixed;
+    return Tables::commonCfg().Int(commonCfgKey::A1, commonCfgType::stamina) + static_cast<int>(bonus);
 }
 
 std::shared_ptr<CountDown> Stamina::Regenerate() {

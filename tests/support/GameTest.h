@@ -47,6 +47,7 @@ protected:
     std::vector<std::string> TakeFailures() { return run.TakeFailures(); }
 
     GameRun run{{.start = [](App&) {
+        SkipIntroductions();
         GameInit::InitGame();
         GameInit::Instance().InitNow();
     }}};

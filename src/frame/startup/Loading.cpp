@@ -118,14 +118,14 @@ void Loading::TaskEvent() {
     if (!GameTimeHelper::TakeNewDay(lastLoginKey))
         return;
     TaskMgr& tasks = TaskMgr::Instance();
-    tasks.triggerTask("112");
+    tasks.triggerTask(TaskIdStaticStr::Login);
 
     // Negative if the clock has been turned back.
     const int daysSince = last.empty() ? 1 : -GameTimeHelper::GetTimeSpan(last, true).Days();
     if (daysSince > 1)
-        tasks.resetTask("103");
+        tasks.resetTask(TaskIdStaticStr::ContinuityLogin);
     if (daysSince >= 1)
-        tasks.triggerTask("103");
+        tasks.triggerTask(TaskIdStaticStr::ContinuityLogin);
 }
 
 } // namespace kestrun

@@ -5,7 +5,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/common/Common.h"
-#include "heroes/cells/StarItem.h"
 #include "items/MaterialModel.h"
 #include "items/cells/MaterialBgItem.h"
 #include "items/windows/MaterialsInfoWindow.h"
@@ -35,7 +34,6 @@ void MaterialItem::Bind(Binder& layout) {
     layout.Field("imgBg", imgBg);
     layout.Field("imgIcon", imgIcon);
     layout.Field("txtNum", txtNum);
-    layout.Field("starItem", starItem);
     layout.Field("stars", content);
     layout.Value("showStars", isShowStar);
     layout.Click(".", this, &MaterialItem::OnClick);
@@ -66,7 +64,7 @@ void MaterialItem::updateItemWithIcon(std::string_view iconPath, std::string_vie
 void MaterialItem::ShowSkillPiece(int level, bool isShowChange) {
     const SkillInfoManager& skills = SkillInfoManager::Instance();
     PieceKind kind = buffPiece;
-    if (!SkillTable::Instance().BUFFS.Contains(id))
+    if (!SkillTable::Instance().dicBuffIn.Contains(id))
         kind = isShowChange && skills.isBdMaxLevel(id) ? evolvedPiece : weaponPiece;
 
     imgIcon->SetPicture(skills.getSkillConfigByIdAndLv(id, level).imgUrl);
@@ -75,9 +73,6 @@ void MaterialItem::ShowSkillPiece(int level, bool isShowChange) {
     content->SetActive(isShowStar);
     if (!isShowStar)
         return;
-    const int total = kind == evolvedPiece ? 1 : skills.getMaxLv(id);
-    FillCells(starItem, std::views::iota(0, total),
-              [=](StarItem& star, int index) { star.updateItem(kind, index < level); });
 }
 
 void MaterialItem::OnClick() {

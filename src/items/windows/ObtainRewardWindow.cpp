@@ -3,7 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/FillCells.h"
 #include "engine/ui/ScrollView.h"
-#include "heroes/cells/HeroInfoItem.h"
 #include "items/cells/MaterialBgItem.h"
 
 namespace kestrun {
@@ -27,7 +26,6 @@ void PopIn(Node& cell, int index) {
 REGISTER_CLASS(ObtainRewardWindow);
 
 void ObtainRewardWindow::Bind(Binder& layout) {
-    layout.Field("m_HeroInfoItem", m_HeroInfoItem);
     layout.Field("m_ItemRoot", m_ItemRoot);
     layout.Field("cell", cell);
 }
@@ -41,18 +39,15 @@ void ObtainRewardWindow::SetInfo(const std::vector<MaterialNumModel>& rewards) {
     m_ItemRoot->ScrollToStart();
 }
 
-void ObtainRewardWindow::SetInfo(const HeroInfo& hero) {
-    m_HeroInfoItem->SETHERO(hero);
+void ObtainRewardWindow::SetInfo(const HeroInfo&) {
     ShowHero(true);
 }
 
-void ObtainRewardWindow::SetInfo(const HeroConfigInfo& hero) {
-    m_HeroInfoItem->SETCONFIG(hero);
+void ObtainRewardWindow::SetInfo(const HeroConfigInfo&) {
     ShowHero(true);
 }
 
 void ObtainRewardWindow::ShowHero(bool isHero) {
-    m_HeroInfoItem->SetActive(isHero);
     m_ItemRoot->SetActive(!isHero);
 }
 

@@ -7,12 +7,19 @@
 #include "engine/app/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Output.h"
+#include "frame/save/SaveMgr.h"
 #include "frame/startup/GameInit.h"
+#include "server/windows/CertificationWindow.h"
 
 namespace kestrun {
 
 void StartGame(App&) {
     GameInit::Start();
+}
+
+void SkipIntroductions() {
+    SaveMgr::SetBool(CertificationWindow::neededKey, false);
+    SaveMgr::SetBool("NotifyGetVersionAwardedwelcome", true);
 }
 
 GameRun::GameRun(Options options) : options(std::move(options)) {

@@ -12,6 +12,8 @@ class SaveFile;
 
 /// Starts the real game in an app that has what `GameRun` provides.
 void StartGame(App& app);
+/// Marks the identity check and the welcome notice as done in the save.
+void SkipIntroductions();
 
 /// The game without a display, on a seed and a clock that make it repeatable. It outlives each of its apps, so the game
 /// can be closed and started again on the same save. The game starts only when asked, so that the save and the device
