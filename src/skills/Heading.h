@@ -28,4 +28,10 @@ inline Vec2 Jittered(Vec2 direction, float amount) {
         .Normalized();
 }
 
+/// A random step of up to `reach`; short ones are as likely as long ones.
+inline Vec2 RandomOffset(float reach) {
+    const Vec2 direction = Jittered({}, 1);
+    return direction * Random::Range(0.f, reach);
+}
+
 } // namespace kestrun

@@ -1,9 +1,23 @@
 #pragma once
 
+#include "skills/buffs/SkillPoolFun.h"
+#include "skills/properties/PropertyId.h"
+
+#include <array>
+#include <bitset>
 #include <string>
 #include <vector>
 
 namespace kestrun {
+
+/// One of a skill's two on-hit effects, parsed.
+struct TouchSlot {
+    /// What sets the effect off. Only `Damage` runs it on the target; the others run it on the caster.
+    enum class Trigger { Never, Kill, AnyTouch, ReturnToCaster, Damage };
+
+    Trigger trigger = Trigger::Never;
+    EffectCall effect;
+};
 
 /// One skill at one level: a weapon, a support piece, a monster's skill, or what growth adds to one of them.
 /// `SkillTable` owns the records and never changes them, so a pointer to one is good while the app runs. A field that
@@ -85,6 +99,10 @@ struct SkillCombat {
     /// The property additions that reach the skill: "1" all, "-1" none, or else those whose ids it contains.
     std::string buffId;
 
+    // Worked out from the above, so that a hit reads no text.
+    std::array<TouchSlot, 2> touchSlots;
+    /// By `PropertyId`.
+    std::bitset<propertyCount> acceptedProperties;
     /// The growth record of the same id and level, if there is one.
     const SkillCombat* growth = nullptr;
     /// Whether `harmRge` is a scale, as it is for a weapon that fills the cell.

@@ -3,9 +3,11 @@
 #include "engine/base/Math.h"
 #include "skills/ExeActionInfo.h"
 
-#include <string_view>
+#include <vector>
 
 namespace kestrun {
+
+enum class PropertyId;
 
 /// The figures with which an actor casts a skill: the record's, its growth's, and the actor's property additions where
 /// the skill accepts them. All but the cool-down, the duration and the fixed extra damage throw for a skill that has no
@@ -27,8 +29,8 @@ public:
     static float GetSkillCD(const ActorBase& ac, const SkillCombat& skill);
     static float GetSkillDuration(const ActorBase& ac, const SkillCombat& skill);
     static float GetSkillScale(const ActorBase& ac, const SkillCombat& skill);
-    /// Whether additions to the property with this id, such as "p201", reach the skill.
-    static bool isEffect(std::string_view effectId, const SkillCombat& skill);
+    /// Whether additions to the property reach the skill.
+    static bool isEffect(PropertyId effectId, const SkillCombat& skill);
 
     /// `bc` points within `radius`, at least `inteval` apart where that can be done: monsters on the screen first.
     static std::vector<Vec2> GetInScreenPoss(Vec2 origin, int bc, float radius, float inteval);

@@ -66,6 +66,7 @@ private:
     void LoadMonster();
     void loadUnlockConfig();
     const SkillCombat& File(SkillCombat record, SkillIndex& kind);
+    void FileInHandbook(const std::string& index, const SkillCombat& record);
 
     std::deque<SkillCombat> records;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "fight/actors/BaseEntity.h"
-#include "fight/damage/DamageInfo.h"
+#include "fight/actors/DamageInfo.h"
 #include "skills/ExeActionInfo.h"
 #include "skills/SkillCombat.h"
 
@@ -66,9 +66,8 @@ protected:
     DamageInfo DealDamage(ActorBase& receiver);
     void CountPenetration();
     void RunEffectSlots();
-    /// Runs one on-hit effect on the caster or on the context's target, as its touch type says.
-    void AttackEff(const std::string& type, const std::string& eft, const std::string& pro, const std::string& v,
-                   const std::string& t, float interval);
+    /// Runs one on-hit effect on the caster or on the context's target, as its trigger says.
+    void AttackEff(const TouchSlot& slot);
 
 private:
     friend class BulletMgr;

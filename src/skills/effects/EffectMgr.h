@@ -56,10 +56,14 @@ public:
         void SetCompleteTimer(float duration);
         /// Ends the effect now; a second call is logged.
         void Complete();
+        /// For an owner that cannot know whether the timer has run out.
+        void CompleteIfPlaying();
 
         /// Empty once the effect is complete.
         Ref<Node> objFX;
         bool bComplete = false;
+        /// The template's scale, which the object goes back to the pool with.
+        Vec2 restScale;
     };
     using Handle = std::shared_ptr<FXHandle>;
 

@@ -41,17 +41,23 @@ protected:
     };
 
     void WhenStarted() override;
-    virtual void DoSkillAction(const SkillExeInfo& exeInfo);
+    /// Adds what only this kind of runner knows to the context of a cast.
+    virtual void CompleteContext(ExeActionInfo& /*context*/) const {}
 
     ActorBase& Actor();
     /// Gives false, and logs it, if no weapon or support piece fits.
     bool GivePiece(const std::string& skillID, int level);
+    /// Null if no repeating skill has the id.
+    Cycle* FindCycle(const std::string& skillID);
     void RunCycles();
+    /// Casts the skill and begins its next cycle.
+    void Cast(Cycle& cycle, Ref<ActorBase> target);
 
     std::vector<Cycle> vecSkillInfo;
 
 private:
     void EachFrame() override;
+    void DoSkillAction(const SkillExeInfo& exeInfo);
     float CycleLength(const SkillActionBase& action);
 
     Ref<ActorBase> actorBase;

@@ -22,7 +22,7 @@ public:
 private:
     void WhenStarted() override;
     void EachFrame() override;
-    void DoSkillAction(const SkillExeInfo& exeInfo) override;
+    void CompleteContext(ExeActionInfo& context) const override;
 
     ActorPlayerFollow& Follower() const;
 

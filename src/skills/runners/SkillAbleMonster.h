@@ -18,6 +18,8 @@ private:
     void WhenStarted() override;
     void EachFrame() override;
 
+    /// Takes this frame off the cycle, and gives whether that ends it.
+    bool CountDown(Cycle& cycle);
     /// Also moves the measurement on by this frame.
     bool IsStay(Cycle& cycle);
 
