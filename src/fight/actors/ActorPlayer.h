@@ -15,6 +15,7 @@ class ActorPlayer final : public ActorHero {
 public:
     /// Of the shapes by which monsters and pick-ups know the leader.
     static constexpr std::string_view tag = "Player";
+    static constexpr std::string_view physicsLayer = "Player";
 
     void Bind(Binder& layout) override;
     /// `strCardID` names the hero.

@@ -7,11 +7,11 @@
 #include "fight/actors/ActorPlayer.h"
 #include "skills/SkillCombat.h"
 #include "skills/actions/SkillActionBase.h"
+#include "skills/buffs/Buffs.h"
 
 namespace kestrun {
 namespace {
 
-constexpr std::string_view freezeBuff = "102";
 /// A monster that has not come this far is stuck.
 constexpr float stuckRadius = 0.5f;
 
@@ -41,7 +41,7 @@ void SkillAbleMonster::WhenStarted() {
 }
 
 void SkillAbleMonster::EachFrame() {
-    if (UpdateMgr::bIsPause() || Actor().HasBuff(freezeBuff))
+    if (UpdateMgr::bIsPause() || Actor().HasBuff(__102::id))
         return;
     for (Cycle& cycle : vecSkillInfo) {
         if (!cycle.timeLeft || CountDown(cycle))

@@ -2,10 +2,17 @@
 
 #include "engine/base/Strings.h"
 #include "engine/physics/Shape.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Binder.h"
 #include "fight/actors/ActorPlayer.h"
 
 namespace kestrun {
+namespace {
+
+/// A pool fades during its last seconds.
+constexpr float dryingTime = 0.25f;
+
+} // namespace
 
 REGISTER_CLASS(Bullet_M_SiWangFangDu);
 REGISTER_CLASS(Bullet_M_XingZouFangDu);
@@ -23,16 +30,19 @@ void MonsterPoison::Age(float dt) {
 
 void Bullet_M_SiWangFangDu::Bind(Binder& layout) {
     layout.Value("radius", radius);
+    layout.Field("puddle", puddle);
 }
 
 void Bullet_M_SiWangFangDu::OnStartFly(const ExeActionInfoPtr& info, const FlyArgs&) {
     Spill(info);
     GetNode().SetScale(skillCombat->harmRge);
+    puddle->SetAlpha(1);
     fCurCheckHitTime = skillCombat->bulletGap;
 }
 
 void Bullet_M_SiWangFangDu::IUpdate(float dt) {
     Age(dt);
+    puddle->SetAlpha(Clamp01((skillCombat->duration - fExeTime) / dryingTime));
     fCurCheckHitTime += dt;
     if (fCurCheckHitTime >= skillCombat->bulletGap) {
         Sting(Position(), radius * skillCombat->harmRge);

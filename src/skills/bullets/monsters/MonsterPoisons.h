@@ -4,6 +4,8 @@
 
 namespace kestrun {
 
+class Sprite;
+
 /// Poison on the ground, which hurts the leader for the skill's `duration`. It starts with no values.
 class MonsterPoison : public FlyingObject {
 protected:
@@ -19,7 +21,7 @@ private:
 
 /// A pool that stays where it was put and strikes every `bulletGap` seconds, the first time at once.
 ///
-/// Attributes: `radius`, at a `harmRge` of 1.
+/// Attributes: `radius`, at a `harmRge` of 1. Nodes: `puddle`.
 class Bullet_M_SiWangFangDu final : public MonsterPoison {
 public:
     void Bind(Binder& layout) override;
@@ -27,6 +29,7 @@ public:
     void IUpdate(float dt) override;
 
 private:
+    Ref<Sprite> puddle;
     float radius = 1;
     float fCurCheckHitTime = 0;
 };
