@@ -82,6 +82,7 @@ private:
     void WhenCreated() override;
     void WhenStarted() override { SetUpFight(); }
     void WhenAppPaused(bool paused) override;
+    void WhenAppQuits() override { SaveGame(); }
     void EachFrame() override;
 
     void SetUpFight();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "fight/map/AStarGrid.h"
 
 namespace kestrun {

@@ -20,6 +20,7 @@ class SpecialBoxTipsItem;
 class MapMgr final : public Component {
 public:
     static constexpr std::string_view poolPath = "Map/MapMgr";
+    static constexpr std::string_view cratePath = "Map/1/SquareKongTou";
     /// In units. The rules take the screen to be this large, whatever the window's size.
     static constexpr Vec2 screenSize{10.8f, 19.2f};
 
@@ -53,7 +54,7 @@ private:
         Vec2 position;
         Ref<SpecialBoxTipsItem> arrow;
     };
-    using Tiles = std::map<Cell, Ref<Node>>;
+    using Tiles = std::multimap<Cell, Ref<Node>>;
 
     void WhenCreated() override;
     void initMapData();
@@ -95,7 +96,8 @@ private:
     std::optional<Cell> cameraCell;
     Tiles bgDic;
     Tiles mapDic;
-    std::map<Cell, std::vector<Ref<Node>>> limitDic;
+    /// Border pieces; a corner has two.
+    Tiles limitDic;
     /// The cells that have had their one chance of an obstacle.
     std::set<Cell> obstaclePosList;
     std::vector<Cell> kongTouPos;

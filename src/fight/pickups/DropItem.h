@@ -8,6 +8,7 @@
 namespace kestrun {
 
 class Sprite;
+enum class MaterialsType;
 
 /// A pooled pick-up that an elite or a crate leaves on the ground, until the leader walks over it.
 class DropItem final : public Component, public ContactListener {
@@ -24,6 +25,7 @@ public:
 private:
     Ref<Sprite> icon;
     std::string materialId;
+    MaterialsType type{};
     int num = 0;
     bool bDeath = false;
 };

@@ -2,7 +2,6 @@
 
 #include "frame/Singleton.h"
 
-#include <optional>
 #include <string_view>
 #include <vector>
 

@@ -4,7 +4,6 @@
 #include "frame/Singleton.h"
 #include "levels/LevelTables.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +34,8 @@ public:
 
 private:
     bool canAdd(const std::string& id, bool isWeapon, bool isMax) const;
-    std::vector<DropItemInfo> getDropList(const std::vector<std::string>& candidates, int num) const;
-    std::optional<DropItemInfo> getDropInfo(const std::string& id) const;
+    std::vector<DropItemInfo> getDropList(std::vector<std::string> candidates, int num) const;
+    DropItemInfo getDropInfo(const std::string& id) const;
     std::vector<int> getChangeList(const std::string& id, bool isIgnoreUnlock) const;
 };
 

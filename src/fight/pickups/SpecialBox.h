@@ -10,14 +10,12 @@ class SpecialBox final : public Component, public ContactListener {
 public:
     static constexpr std::string_view poolPath = "Map/1/SpecialBox";
 
-    /// Takes one from the pool, scales and places it, and tells the map, which points the way to it.
+    /// Takes one from the pool, places it, and tells the map, which points the way to it.
     static SpecialBox& Place(Vec2 position);
 
     void OnCollisionEnter(Shape& other) override;
 
 private:
-    /// Exactly as the map knows it.
-    Vec2 place;
     bool isTrigger = false;
 };
 

@@ -1,0 +1,76 @@
+#include "fight/pickups/ExpMgr.h"
+
+#include "engine/app/Time.h"
+#include "engine/base/ClassRegistry.h"
+#include "engine/routines/Invocations.h"
+#include "fight/GameMgr.h"
+#include "fight/UpdateMgr.h"
+#include "fight/actors/ActorPlayer.h"
+#include "fight/hud/GameUI.h"
+#include "fight/pickups/Exp.h"
+#include "frame/ObjectPoolMgr.h"
+
+namespace kestrun {
+
+namespace {
+
+/// Seconds between two tests of the leader's range.
+constexpr float collectInterval = 0.1f;
+
+} // namespace
+
+REGISTER_CLASS(ExpMgr);
+
+void ExpMgr::WhenStarted() {
+    Invocations::InvokeRepeating(collectInterval, collectInterval, {this, &ExpMgr::CollectExp});
+}
+
+void ExpMgr::GenarateExp(Vec2 position, std::string_view expType, float depth) {
+    GameMgr& game = GameMgr::Instance();
+    const EnvSkill* limit = game.FindEnvSkill(EnvSkill::gemLifetime);
+    Exp& gem = ObjectPoolMgr::Instance().GetObject(gemPath).Get<Exp>();
+    gem.Init(expType, depth, limit ? std::optional(limit->dicFValue.at(1)) : std::nullopt);
+    gem.GetNode().SetPosition(position);
+    vecExp.push_back(gem);
+
+    GameMgrResume& counters = game.mgrResume;
+    counters.iCurCollectExp += gem.iExpValue;
+    counters.fMissionProgress =
+        std::min(static_cast<float>(counters.iCurCollectExp) / static_cast<float>(game.iTargetExpCount), 1.f);
+    game.AddDropExpCount();
+    GameUI::Instance().UpdateLevelPro();
+}
+
+void ExpMgr::AllExpMoveToPlayer() {
+    const Node& leader = *GameMgr::Instance().traPlayer;
+    for (const Ref<Exp> gem : vecExp)
+        gem->MoveToPlayer(leader, true);
+}
+
+void ExpMgr::CollectExp() {
+    if (UpdateMgr::bIsPause() || !GameMgr::bGameRunning())
+        return;
+    const ActorPlayer& leader = *GameMgr::Instance().actorPlayer;
+    const Vec2 centre = leader.Position();
+    for (const Ref<Exp> gem : vecExp) {
+        if (gem->wasInRange)
+            gem->MoveToPlayer(leader.GetNode(), false);
+        else
+            gem->wasInRange = gem->IsWithin(leader.propertyResult.fCollectRange, centre);
+    }
+}
+
+void ExpMgr::EachFrame() {
+    if (!GameMgr::bGameRunning())
+        return;
+    const float dt = Time::Delta();
+    for (const Ref<Exp> gem : vecExp)
+        gem->IUpdate(dt);
+    std::erase_if(vecExp, [](Ref<Exp> gem) {
+        if (gem->IsGone())
+            ObjectPoolMgr::Instance().SetObject(gemPath, gem->GetNode());
+        return gem->IsGone();
+    });
+}
+
+} // namespace kestrun
