@@ -94,7 +94,7 @@ std::string GameMgr::GetOVKTeamInfo() {
 }
 
 void GameMgr::Bind(Binder& layout) {
-    layout.Field("etcJoystick", etcJoystick);
+    layout.Field("../etcJoystick", etcJoystick);
     layout.Field("traMask", traMask);
 }
 
