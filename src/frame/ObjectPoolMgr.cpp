@@ -13,7 +13,8 @@ Node& ObjectPoolMgr::Take(std::string_view key, const Source& source, bool activ
         copy->name = key;
         ++iPoolGenerateCount;
     }
-    copy->SetParent(GetNode());
+    if (copy->Parent() != &GetNode())
+        copy->SetParent(GetNode());
     copy->SetActive(active);
     return *copy;
 }
@@ -50,7 +51,9 @@ void ObjectPoolMgr::SetObject(std::string_view objectType, Ref<Node> obj) {
     }
     found->second.push_back(obj);
     obj->SetActive(false);
-    obj->SetParent(GetNode(), true);
+    // Moving a node searches its siblings, of which there are thousands here.
+    if (obj->Parent() != &GetNode())
+        obj->SetParent(GetNode(), true);
 }
 
 void ObjectPoolMgr::DestroyObj(Ref<Node> obj) {

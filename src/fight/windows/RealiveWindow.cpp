@@ -26,7 +26,7 @@ namespace {
 
 constexpr float fMaxCountdown = 9;
 constexpr int revivesLeftText = 9;
-constexpr adConfigKey slot = adConfigKey::ad001;
+constexpr adConfigKey reviveSlot = adConfigKey::ad001;
 constexpr materialsKey reviveCoin = materialsKey::mtl605;
 
 std::string VideosTodayKey() {
@@ -34,13 +34,13 @@ std::string VideosTodayKey() {
 }
 
 bool IsVideoUsedUp() {
-    const AdConfigBean video(slot);
+    const AdConfigBean video(reviveSlot);
     return GameMgr::Instance().mgrResume.iADRealiveCount >= ParseInt(video.combatMax) ||
            (video.dayMax > 0 && SaveMgr::GetInt(VideosTodayKey()) >= video.dayMax);
 }
 
 void ShowPriceIcon(Image& icon, adConfigType price) {
-    const std::string id = Tables::adConfig().GetContentArr(slot, price, ',')[0];
+    const std::string id = Tables::adConfig().GetContentArr(reviveSlot, price, ',')[0];
     if (id.empty())
         Log::Error("RealiveWindow:: 广告配置错误");
     else
@@ -78,7 +78,7 @@ void RealiveWindow::OnOpen() {
 }
 
 void RealiveWindow::ShowPrice() {
-    const MaterialNumModel cost = AdConfigBean(slot).GetMatCost();
+    const MaterialNumModel cost = AdConfigBean(reviveSlot).GetMatCost();
     const bool paysGems = cost.Key == materialsKey::matCash;
     objCashBT->SetActive(paysGems);
     objFuHuoBiBT->SetActive(!paysGems);
@@ -99,7 +99,7 @@ void RealiveWindow::EachFrame() {
 }
 
 void RealiveWindow::OnADBuy() {
-    WatchVideo(slot, [this] {
+    WatchVideo(reviveSlot, [this] {
         ++GameMgr::Instance().mgrResume.iADRealiveCount;
         SaveMgr::SetInt(VideosTodayKey(), SaveMgr::GetInt(VideosTodayKey()) + 1);
         Revive();
@@ -107,7 +107,7 @@ void RealiveWindow::OnADBuy() {
 }
 
 void RealiveWindow::onDiamondBuy() {
-    const MaterialNumModel cost = AdConfigBean(slot).GetMatCost();
+    const MaterialNumModel cost = AdConfigBean(reviveSlot).GetMatCost();
     if (MaterialsMgr::EnoughNum(cost.Key, cost.TotalNum(), false)) {
         MaterialsMgr::DelNum(cost.Key, cost.TotalNum());
         return Revive();

@@ -183,15 +183,18 @@ void GameInit::InitDefaultMaterial() {
     SaveMgr::SetBool(firstStartKey, false);
 }
 
+void GameInit::SetDisplay(bool isFine) {
+    const Display display = isFine ? fineDisplay : thriftyDisplay;
+    display.Apply();
+    SaveMgr::SetInt(frameRateKey, display.frameRate);
+    SaveMgr::SetInt(qualityLevelKey, display.qualityLevel);
+}
+
 void GameInit::ChangeScene(std::string_view name) {
     UpdateMgr::SetPause(false);
     Time::SetScale(1);
 
-    const Display display =
-        name == strGameScene && SettingMgr::Instance().Quality() != 1 ? thriftyDisplay : fineDisplay;
-    display.Apply();
-    SaveMgr::SetInt(frameRateKey, display.frameRate);
-    SaveMgr::SetInt(qualityLevelKey, display.qualityLevel);
+    SetDisplay(name != strGameScene || SettingMgr::Instance().Quality() == 1);
 
     if (std::exchange(strCurScene, name) == strLoading)
         Use<Scene>().Load(strCurScene);

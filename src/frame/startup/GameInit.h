@@ -18,6 +18,9 @@ public:
     static void Start();
     static GameInit& Instance() { return *InstanceSlot<GameInit>(); }
 
+    /// Applies and stores the high frame rate and quality, or the thrifty ones.
+    static void SetDisplay(bool isFine);
+
     /// Loads the tables over the next frames and then the managers, unless that has been done.
     void InitMobile();
     /// The same before it returns, for tools and tests.
