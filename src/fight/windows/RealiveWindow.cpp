@@ -89,7 +89,7 @@ void RealiveWindow::ShowPrice() {
 }
 
 void RealiveWindow::EachFrame() {
-    if (bStop || ADMgr::Instance().IsBusy())
+    if (bStop)
         return;
     if (fCountdown <= 0)
         return OnClickClose();
