@@ -12,6 +12,7 @@ class GoodsMgr final : public SingletonBase<GoodsMgr> {
 public:
     static constexpr CashType CostCashType = CashType::Cn;
     static constexpr int dealDays = 7;
+    static constexpr int dealHeroQuality = 5;
 
     struct GoodsBean {
         std::string id;

@@ -62,7 +62,7 @@ public:
     std::vector<VipEftRewardType> VipEftTypes;
 
 private:
-    void AddRows(std::string_view table, int owner);
+    void AddEffect(std::string_view effect);
 
     OrderedMap<VipEftRewardType, AddBean> m_Dic;
 };
