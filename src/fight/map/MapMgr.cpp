@@ -247,6 +247,13 @@ void MapMgr::removeSpecialBox(Vec2 position) {
     chests.erase(chest);
 }
 
+std::vector<Vec2> MapMgr::SpecialBoxes() const {
+    std::vector<Vec2> positions;
+    for (const Chest& chest : chests)
+        positions.push_back(chest.position);
+    return positions;
+}
+
 bool MapMgr::isOutside(Vec2 point) {
     const Vec2 leader = GameMgr::Instance().traPlayer->WorldPosition();
     return !Rect::Around(leader, screenSize + Vec2{chestMargin, chestMargin} * 2).Contains(point);

@@ -41,6 +41,8 @@ public:
 
     void addSpecialBox(Vec2 position);
     void removeSpecialBox(Vec2 position);
+    /// Where the unopened chests lie.
+    std::vector<Vec2> SpecialBoxes() const;
     /// Whether a point is well beyond a screen that is centred on the leader.
     static bool isOutside(Vec2 point);
 

@@ -89,7 +89,7 @@ void RealiveWindow::ShowPrice() {
 }
 
 void RealiveWindow::EachFrame() {
-    if (bStop)
+    if (bStop || ADMgr::Instance().IsBusy())
         return;
     if (fCountdown <= 0)
         return OnClickClose();

@@ -90,11 +90,14 @@ void PlatfromAPI::Receive(std::string_view message, std::string_view text) {
         Log::Error("PlatfromAPI:: unknown message {}", message);
 }
 
-void PlatfromAPI::ShowVedio(Callback<const std::string&> handler) {
-    if (!IsInitSDK)
-        return GameTopTip::Tips(LanguageMgr::GetNamed(videoLoadingText));
+bool PlatfromAPI::ShowVedio(Callback<const std::string&> handler) {
+    if (!IsInitSDK) {
+        GameTopTip::Tips(LanguageMgr::GetNamed(videoLoadingText));
+        return false;
+    }
     VedioResultCall = std::move(handler);
     CallHost("showAds");
+    return true;
 }
 
 void PlatfromAPI::Vibrate() {

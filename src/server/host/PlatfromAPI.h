@@ -22,8 +22,8 @@ public:
     void Receive(std::string_view message, std::string_view text);
 
     /// The handler gets each of the host's result words: "shown", "error", "loading", "verify" or "closed". Until the
-    /// host's advertising is ready this shows a tip and the handler is never called.
-    void ShowVedio(Callback<const std::string&> handler);
+    /// host's advertising is ready this shows a tip, gives false and never calls the handler.
+    bool ShowVedio(Callback<const std::string&> handler);
     /// For the time that the vibration setting calls for.
     void Vibrate();
 

@@ -36,7 +36,9 @@ bool ADMgr::ShowRewardVideo(adConfigKey slot, Callback<EMADState> callback) {
         return true;
     }
     Count(OVK_User_Property::tolal_click_video);
-    PlatfromAPI::Instance().ShowVedio({this, &ADMgr::OnHostResult});
+    isBusy = true;
+    if (!PlatfromAPI::Instance().ShowVedio({this, &ADMgr::OnHostResult}))
+        isBusy = false;
     return false;
 }
 
@@ -48,6 +50,8 @@ bool ADMgr::ShowForReward(adConfigKey slot, Callback<> reward) {
 }
 
 void ADMgr::OnHostResult(const std::string& word) {
+    if (word == "error" || word == "loading" || word == "closed")
+        isBusy = false;
     if (word == "shown") {
         Count(OVK_User_Property::total_show_video);
         OVKProManager::Instance().SendEvent("ad_button_start", "ad_id#2", {AnalyticsName(ADLocaltion)});

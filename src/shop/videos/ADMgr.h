@@ -17,6 +17,8 @@ public:
     bool ShowRewardVideo(adConfigKey slot, Callback<EMADState> callback);
     /// The same for a caller that cares only about `complete`.
     bool ShowForReward(adConfigKey slot, Callback<> reward);
+    /// From a request until its video closes, fails or is refused.
+    bool IsBusy() const { return isBusy; }
 
 private:
     void OnHostResult(const std::string& word);
@@ -27,6 +29,7 @@ private:
     adConfigKey ADLocaltion{};
     Callback<EMADState> funCallback;
     bool isRewarded = false;
+    bool isBusy = false;
 };
 
 } // namespace kestrun
