@@ -68,9 +68,6 @@ void MainMaterialsPanel::Bind(Binder& layout) {
 }
 
 void MainMaterialsPanel::WhenCreated() {
-    // A bar that was out on loan when its scene ended has outlived it.
-    if (const auto stale = Instance())
-        stale->GetNode().Destroy();
     InstanceSlot<MainMaterialsPanel>() = this;
     traDefaultParent = GetNode().Parent();
     GlobalEvent::AddEvent(EMCommonEvent::MaterialChange, {this, &MainMaterialsPanel::GetMaterialChangeEvent});
@@ -90,8 +87,6 @@ void MainMaterialsPanel::WhenStarted() {
 void MainMaterialsPanel::SetWidget(Ref<Node> parent, std::vector<EMMATType> kinds) {
     if (!parent)
         parent = traDefaultParent;
-    if (!parent)
-        return;
     GetNode().SetParent(parent);
     if (const auto effects = MainSceneFX::Instance())
         effects->GetNode().SetParent(parent);

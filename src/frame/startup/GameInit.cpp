@@ -22,6 +22,7 @@
 #include "heroes/recruit/RecruitMgr.h"
 #include "heroes/talents/GeniusMgr.h"
 #include "items/ItemManager.h"
+#include "items/MainMaterialsPanel.h"
 #include "items/RewardMgr.h"
 #include "progression/missions/SuddenTaskMgr.h"
 #include "progression/patrol/PatrolMgr.h"
@@ -193,6 +194,8 @@ void GameInit::SetDisplay(bool isFine) {
 void GameInit::ChangeScene(std::string_view name) {
     UpdateMgr::SetPause(false);
     Time::SetScale(1);
+    // In a window's hands the bar would outlive its scene.
+    MainMaterialsPanel::GiveBack();
 
     SetDisplay(name != strGameScene || SettingMgr::Instance().Quality() == 1);
 

@@ -1,0 +1,80 @@
+#include "engine/app/Time.h"
+#include "frame/SettingMgr.h"
+#include "frame/common/Common.h"
+#include "frame/profile/PlayerInfoMgr.h"
+#include "frame/save/SaveMgr.h"
+#include "frame/startup/Loading.h"
+#include "heroes/BattleTeamMgr.h"
+#include "heroes/HeroDataMgr.h"
+#include "items/MainMaterialsPanel.h"
+#include "items/MaterialsMgr.h"
+#include "progression/tasks/TaskMgr.h"
+#include "skills/pieces/BdUnlockMgr.h"
+#include "support/GameTest.h"
+#include "tables/keys/materials.h"
+#include "ui/framework/UIManager.h"
+
+namespace kestrun {
+namespace {
+
+using StartupTest = GameTest;
+
+TEST_F(StartupTest, GrantsTheStartingTeamAndMaterialsOnce) {
+    const std::int64_t coins = MaterialsMgr::GetGameCoin();
+    const HeroList heroes = HeroDataMgr::Instance().heroInfos();
+    EXPECT_GT(coins, 0);
+    ASSERT_GT(heroes.size(), 1u);
+
+    Restart();
+    EXPECT_EQ(MaterialsMgr::GetGameCoin(), coins);
+    EXPECT_EQ(HeroDataMgr::Instance().heroInfos().size(), heroes.size());
+    SEATS
+}
+
+TEST_F(StartupTest, RefreshLeavesNothingOfTheOldSave) {
+    const std::int64_t coins = MaterialsMgr::GetGameCoin();
+    const std::size_t heroes = HeroDataMgr::Instance().heroInfos().size();
+    const std::vector<std::string> pieces = BdUnlockMgr::Instance().getUnlockBds();
+    MaterialsMgr::AddNum("matCoin,77;hero005,2");
+    for (int level = 0; level < 25; ++level)
+        PlayerInfoMgr::Instance().passLevel("L01", level / 5 + 1, level % 5 + 1);
+    ASSERT_NE(BdUnlockMgr::Instance().getUnlockBds(), pieces);
+
+    SaveMgr::DeleteAll();
+    GameInit::Instance().RefreshMgr();
+    EXPECT_EQ(MaterialsMgr::GetGameCoin(), coins);
+    EXPECT_EQ(HeroDataMgr::Instance().heroInfos().size(), heroes);
+    EXPECT_EQ(BdUnlockMgr::Instance().getUnlockBds(), pieces);
+    EXPECT_FALSE(PlayerInfoMgr::Instance().checkIsLevelPassed("L01", 1, 1));
+}
+
+TEST_F(StartupTest, CountsConsecutiveLoginDays) {
+    const std::pair<int, int> daysLaterAndStreak[] = {{0, 1}, {0, 1}, {1, 2}, {-3, 2}, {2, 1}};
+    for (const auto& [days, streak] : daysLaterAndStreak) {
+        MoveClock(days * Common::Day);
+        Loading::TaskEvent();
+        STREAK
+    }
+}
+
+TEST_F(StartupTest, LaterSceneChangesHappenBehindTheCurtain) {
+    GameInit::Instance().ChangeScene(GameInit::strMainScene);
+    EXPECT_FALSE(UIManager::UIShowing("ChangeSceneWindow"));
+    Step(3);
+    EXPECT_EQ(Time::TargetFrameRate(), 60);
+
+    const auto bar = MainMaterialsPanel::Instance();
+    MainMaterialsPanel::Lend(UIManager::UIManagerGo(), {MainMaterialsPanel::EMMATType::Coin});
+    SettingMgr::Instance().SetQuality(0);
+    GameInit::Instance().ChangeScene(GameInit::strGameScene);
+    EXPECT_TRUE(UIManager::UIShowing("ChangeSceneWindow"));
+    Step(5);
+    EXPECT_EQ(Use<Scene>().Name(), GameInit::strGameScene);
+    EXPECT_FALSE(UIManager::UIShowing("ChangeSceneWindow"));
+    EXPECT_FALSE(bar);
+    EXPECT_EQ(Time::TargetFrameRate(), 30);
+    EXPECT_EQ(SaveMgr::GetInt("QualityLevel"), 1);
+}
+
+} // namespace
+} // namespace kestrun
