@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/common/Common.h"
+#include "heroes/cells/StarItem.h"
 #include "items/MaterialModel.h"
 #include "items/cells/MaterialBgItem.h"
 #include "items/windows/MaterialsInfoWindow.h"
@@ -34,6 +35,7 @@ void MaterialItem::Bind(Binder& layout) {
     layout.Field("imgBg", imgBg);
     layout.Field("imgIcon", imgIcon);
     layout.Field("txtNum", txtNum);
+    layout.Field("starItem", starItem);
     layout.Field("stars", content);
     layout.Value("showStars", isShowStar);
     layout.Click(".", this, &MaterialItem::OnClick);
@@ -73,6 +75,9 @@ void MaterialItem::ShowSkillPiece(int level, bool isShowChange) {
     content->SetActive(isShowStar);
     if (!isShowStar)
         return;
+    const int total = kind == evolvedPiece ? 1 : skills.getMaxLv(id);
+    FillCells(starItem, std::views::iota(0, total),
+              [=](StarItem& star, int index) { star.updateItem(kind, false, index < level); });
 }
 
 void MaterialItem::OnClick() {

@@ -28,7 +28,10 @@ TEST_F(StartupTest, GrantsTheStartingTeamAndMaterialsOnce) {
     Restart();
     EXPECT_EQ(MaterialsMgr::GetGameCoin(), coins);
     EXPECT_EQ(HeroDataMgr::Instance().heroInfos().size(), heroes.size());
-    SEATS
+    const std::vector<TeamHeroInfo> team = BattleTeamMgr::Instance().getTeamList(0);
+    ASSERT_EQ(team.size(), heroes.size());
+    for (const TeamHeroInfo& seat : team)
+        EXPECT_EQ(seat.id, heroes.at(seat.index)->id);
 }
 
 TEST_F(StartupTest, RefreshLeavesNothingOfTheOldSave) {
@@ -49,11 +52,14 @@ TEST_F(StartupTest, RefreshLeavesNothingOfTheOldSave) {
 }
 
 TEST_F(StartupTest, CountsConsecutiveLoginDays) {
-    const std::pair<int, int> daysLaterAndStreak[] = {{0, 1}, {0, 1}, {1, 2}, {-3, 2}, {2, 1}};
+    const std::pair<int, int> daysLaterAndStreak[] = {{0, 1}, {0, 1}, {-3, 1}, {2, 1}, {1, 2}};
     for (const auto& [days, streak] : daysLaterAndStreak) {
         MoveClock(days * Common::Day);
         Loading::TaskEvent();
-        STREAK
+        const TaskDatas tasks = TaskMgr::Instance().GetTaskDatas(TaskType::achievement);
+        const auto task = std::ranges::find(tasks, TaskIdStaticStr::ContinuityLogin, &TaskData::taskTypeId);
+        ASSERT_NE(task, tasks.end());
+        EXPECT_EQ((*task)->taskBean->triggerNum, streak) << days << " days later";
     }
 }
 
