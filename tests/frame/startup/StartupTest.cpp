@@ -56,7 +56,7 @@ TEST_F(StartupTest, CountsConsecutiveLoginDays) {
     for (const auto& [days, streak] : daysLaterAndStreak) {
         MoveClock(days * Common::Day);
         Loading::TaskEvent();
-        const TaskDatas tasks = TaskMgr::Instance().GetTaskDatas(TaskType::achievement);
+        const TaskDatas tasks = TaskMgr::Instance().GetTaskDatas(TaskType::achieve);
         const auto task = std::ranges::find(tasks, TaskIdStaticStr::ContinuityLogin, &TaskData::taskTypeId);
         ASSERT_NE(task, tasks.end());
         EXPECT_EQ((*task)->taskBean->triggerNum, streak) << days << " days later";
