@@ -3,6 +3,7 @@
 #include "fight/actors/ActorInfo.h"
 #include "fight/actors/DamageInfo.h"
 #include "fight/actors/IActorBase.h"
+#include "skills/effects/EffectMgr.h"
 
 namespace kestrun {
 
@@ -10,12 +11,13 @@ class Body;
 class BuffBase;
 class Figure;
 class Shape;
+class SkillAble;
 
 /// A living thing of the fight, with its picture, facing, buffs and death. It is the first component of its template's
 /// root. The pool hands it out, `Init` resets it, and its death or removal takes it back, so a handle to it may
 /// outlive this life and see the next.
 ///
-/// Nodes, all optional: `figure`, `SquareShadown` and `msgPos`. Attributes: `deathEffect`, `deathEffectTime`.
+/// Nodes, all optional: `figure`, `SquareShadown` and `msgPos`. A child element `effDeath` describes its death effect.
 class ActorBase : public IActorBase {
 public:
     ActorBase();
@@ -41,8 +43,10 @@ public:
     void Heal(float amount);
     /// Each reason to look frozen begins and ends by itself; the look lasts while any holds.
     void SetChilled(bool begins);
-    /// Holds the pose, also across a pause.
+    /// Chills the actor, stops its skills and holds its pose, also across a pause.
     void SetFrozen(bool value);
+    /// Plays it on the actor, if it names a template.
+    void PlayEffect(const EffectMgr::EffectPlayInfo& effect);
 
     /// Does nothing while the actor is inactive.
     void PlayerAnim(std::string_view name);
@@ -69,11 +73,18 @@ public:
     Ref<Shape> collider;
 
 protected:
-    /// The scale that `vForward` calls for; nothing while it points almost straight up or down.
-    std::optional<Vec2> Facing() const;
+    /// The actor's skill runner, if it has one.
+    virtual SkillAble* Runner() const { return nullptr; }
+    /// Mirrors a node to suit `vForward`, unless that points almost straight up or down.
+    void Face(Node& node) const;
+    bool IsFrozen() const { return frozen; }
     void UpdateBuffs(float dt);
     /// Each buff undoes what it did.
     void RemoveBuffs();
+    /// Marks the actor dead and lets its buffs undo themselves. Gives false if it was dead already.
+    bool EndLife();
+    /// Hands the actor back to the monster registry, which pools it.
+    void Retire();
     /// Sets `bHiting` for this long. The time runs on through a pause.
     void BeginHitRecovery(float seconds);
     /// Clears `bHiting` once its time is up, and gives whether it did so now.
@@ -86,14 +97,14 @@ private:
     void BindBase(Binder& layout) override;
 
     BuffBase* FindBuff(std::string_view buffID) const;
-    void SetAnimSpeed(float speed);
+    void RefreshAnimSpeed();
 
     std::vector<std::unique_ptr<BuffBase>> dicBuffs;
-    std::string effDeath;
-    float effDeathTime = 0;
+    EffectMgr::EffectPlayInfo effDeath;
     double recoveredAt = 0;
     int chills = 0;
     bool frozen = false;
+    bool paused = false;
 };
 
 } // namespace kestrun

@@ -39,6 +39,7 @@ public:
     Ref<SkillAbleMonster> skillAbleMonster;
 
 protected:
+    SkillAble* Runner() const override;
     /// Shows the hit and takes it off the hit points. Gives whether the monster felt it and lives on, stunned.
     bool TakeHit(DamageInfo& info);
     /// Walks again once the stun is over.
@@ -48,13 +49,12 @@ protected:
     /// Turns towards the point and makes this frame's step.
     void StepTowards(Vec2 point, float dt);
     void CastDeathSkills();
-    /// Leaves the fight without dying.
-    void Vanish();
 
 private:
     void ReadNumbers(const LevelMonsterInfo& row);
     void LearnSkills(const LevelMonsterInfo& row);
     void DropSkills();
+    void Step(float dt);
     void KnockBack(const DamageInfo& info);
     void OnHit(Shape& other);
 
@@ -67,7 +67,7 @@ private:
 /// A monster of a passing swarm. No wave is owed a replacement when it leaves.
 class ActorEnemyBianFu final : public ActorEnemy {
 public:
-    void OnOutside() override { Vanish(); }
+    void OnOutside() override { ActorBase::OnOutside(); }
 };
 
 } // namespace kestrun

@@ -13,8 +13,11 @@ public:
     Ref<SkillAble> skillAble;
 
 protected:
+    SkillAble* Runner() const override;
     /// Fills `baseProperty`, and records the talents and the hero's own effects.
-    const HeroConfigInfo& LoadHero(const ActorInfo& actorInfo, bool giveWeapon);
+    const HeroConfigInfo& LoadHero(const ActorInfo& actorInfo);
+    /// Comes last, since a weapon that is cast only once reads the hero's numbers at once.
+    void GiveInitialWeapon();
 };
 
 } // namespace kestrun

@@ -16,13 +16,13 @@ public:
     /// Of the shapes by which monsters and pick-ups know the leader.
     static constexpr std::string_view tag = "Player";
     static constexpr std::string_view physicsLayer = "Player";
+    /// The layer of its solid body, which walls stop and monsters pass through.
+    static constexpr std::string_view bodyLayer = "PlayerBody";
 
     void Bind(Binder& layout) override;
     /// `strCardID` names the hero.
     void Init(const ActorInfo& actorInfo) override;
     void IUpdate(float dt) override;
-    void OnPause() override;
-    void OnResume() override;
     void DoDamage(DamageInfo& info) override;
     /// Opens the revive or the fail window. `bDeath` stays false.
     void OnDeath() override;
@@ -54,13 +54,12 @@ public:
     std::vector<Ref<ActorPlayerFollow>> vecActorPlayerFollows;
 
 private:
-    void FoldStarEffects();
     void PlayTeamAnim(std::string_view name);
-    void FaceTeam();
 
     Ref<Node> traDirCursor;
     Ref<BloodShow> showBlood;
     float fPlayerHittime = 0;
+    bool hasMoved = false;
 };
 
 } // namespace kestrun

@@ -42,6 +42,8 @@ public:
     // These log a miss and give null.
     const LevelMonsterInfo* GetInfoByLLM(std::string_view level, int lot, std::string_view monsterId) const;
     const LevelMonsterLvInfo* GetLVInfoByID(std::string_view id) const;
+    /// Throws on a miss.
+    const LevelMonsterLvInfo& Catalogued(std::string_view id) const;
 
     std::map<std::string, LevelMonsterInfo, std::less<>> dicMonster;
     std::map<std::string, LevelMonsterLvInfo, std::less<>> dicMonsterLv;

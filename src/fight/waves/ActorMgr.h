@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/OrderedMap.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
 #include "fight/actors/ActorInfo.h"
@@ -28,6 +29,8 @@ public:
 
     /// Arms the waves of a level, from the saved record if a fight is being resumed. The map must exist.
     void InitGenerateMonster(std::string_view mapID);
+    /// Puts other batches in place of the level's. Their monsters need rows in that level.
+    void SetBatches(std::string_view mapID, OrderedMap<int, GenerateMonsterInfo> batches);
     void IUpdate();
     void Pause();
     void Resume();
@@ -60,20 +63,24 @@ public:
     bool bCheckMonsterGenerater = false;
 
 private:
+    static constexpr int nowhere = -1;
+
     void WhenCreated() override;
     void WhenStarted() override;
 
     void UpdateGenerate();
     void Cull();
     void Register(ActorEnemy& monster);
-    bool Unregister(const ActorBase& monster);
+    void TakeBack(ActorBase& monster);
+    template <class Function>
+    void ForEachAlive(Function visit);
     void CloseGaps();
 
     Ref<Node> traEnemyHolder;
     /// In order of arrival. One that leaves makes a gap until the next tick, so a walk by index is always safe.
     std::vector<Ref<ActorEnemy>> dicAliveMonster;
-    /// By actor id, the place in that list, or -1.
-    std::vector<int> placeOfActor{-1};
+    /// By actor id, the place in that list.
+    std::vector<int> placeOfActor{nowhere};
     int aliveCount = 0;
     LayerMask enemyLayer = 0;
     std::unique_ptr<WaveSpawner> spawner;

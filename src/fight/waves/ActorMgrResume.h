@@ -1,14 +1,11 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 namespace kestrun {
 
 /// How far the waves have come, which is saved with an interrupted fight.
 struct ActorMgrResume {
-    static constexpr std::string_view saveKey = "ActorMgr_Resume1";
-
     /// The timed batches that were announced.
     std::vector<int> vecUsedGenerateMonsterInfo3;
     /// The elite and boss batches that were called.

@@ -21,11 +21,6 @@ struct MapShape {
     float fMapH = 0;
 };
 
-/// The point at `distance` in a direction measured clockwise from straight up.
-inline Vec2 Bearing(float degrees, float distance) {
-    return Vec2{std::sin(degrees * radiansPerDegree), std::cos(degrees * radiansPerDegree)} * distance;
-}
-
 /// Works out where one spawn of a batch goes, around where the leader is now.
 struct SpawnLayout {
     /// The points of a main wave, in the order by which `outType` numbers them.

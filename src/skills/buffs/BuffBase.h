@@ -37,4 +37,13 @@ protected:
     EffectMgr::EffectPlayInfo effectPlayInfo;
 };
 
+/// A buff that is ready for the actor's `AddBuff`.
+template <class Buff>
+std::unique_ptr<BuffBase> MakeBuff(ActorBase& ac, float v, float t, float interval,
+                                   EffectMgr::EffectPlayInfo eff = {}) {
+    auto buff = std::make_unique<Buff>();
+    buff->Init(ac, v, t, interval, std::move(eff));
+    return buff;
+}
+
 } // namespace kestrun

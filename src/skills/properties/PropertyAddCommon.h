@@ -39,13 +39,16 @@ public:
     float getProperty(PropertyId id, bool isInitBd, bool isCountAdd) const;
     /// Every final value, as the initial weapon sees it.
     BaseProperty GetPropertyResult() const;
-    /// `value` under the star layer.
-    float WithStars(PropertyId id, float value) const;
+    /// Applies the star layer to a property's field of a base record.
+    void FoldStars(PropertyId id, BaseProperty& base) const;
 
 private:
     static constexpr int layerCount = 3;
     static constexpr int scopeCount = 2;
 
+    static int SlotOf(Layer layer, Scope scope) {
+        return static_cast<int>(layer) * scopeCount + static_cast<int>(scope);
+    }
     BattleAddMgr& Manager(Layer layer, Scope scope);
     float Held(PropertyId id, Layer layer, Scope scope, bool isRate) const;
     void ClearSource(std::string_view bdId);
