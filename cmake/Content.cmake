@@ -24,6 +24,7 @@ kestrun_generator(services content/services/*)
 kestrun_generator(art content/art/*.svg content/art/*.sheet tools/content/art_*.py)
 kestrun_generator(scenery content/levels/scenery.rows content/levels/maps.rows tools/content/sources.py)
 kestrun_generator(figures content/figures/* tools/content/figurekit/*.py)
+kestrun_generator(actors content/figures/* tools/content/figurekit/*.py tools/content/figures.py)
 kestrun_generator(tables content/tables/* content/texts/* content/levels/* content/economy/*
                   tools/content/table_rows/*.py
                   tools/content/scenery.py tools/content/schema.py tools/content/sources.py tools/content/texts.py)

@@ -197,14 +197,8 @@ void GameMgr::RestorationGame() {
 }
 
 void GameMgr::PerLoad() {
-    ObjectPoolMgr& pool = ObjectPoolMgr::Instance();
-    for (const auto& [path, count] : stock) {
-        std::vector<Ref<Node>> taken;
-        for (int i = 0; i < count; ++i)
-            taken.push_back(pool.GetObject(path, false));
-        for (const Ref<Node> node : taken)
-            pool.SetObject(path, node);
-    }
+    for (const auto& [path, count] : stock)
+        ObjectPoolMgr::Instance().Warm(path, count);
 }
 
 void GameMgr::UpdatePopupQueue() {

@@ -56,6 +56,14 @@ void ObjectPoolMgr::SetObject(std::string_view objectType, Ref<Node> obj) {
         obj->SetParent(GetNode(), true);
 }
 
+void ObjectPoolMgr::Warm(std::string_view path, int count) {
+    std::vector<Ref<Node>> taken;
+    for (int i = 0; i < count; ++i)
+        taken.push_back(GetObject(path, false));
+    for (const Ref<Node>& node : taken)
+        SetObject(path, node);
+}
+
 void ObjectPoolMgr::DestroyObj(Ref<Node> obj) {
     if (obj)
         obj->Destroy();

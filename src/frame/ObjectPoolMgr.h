@@ -17,6 +17,8 @@ public:
     Node& GetObject(const Node& gameObj, bool active = true);
     /// Hands a copy back, once. Under a key that the pool never gave out it is destroyed.
     void SetObject(std::string_view objectType, Ref<Node> obj);
+    /// Makes sure that this many copies lie idle, so that none need be made during play.
+    void Warm(std::string_view path, int count);
     void DestroyObj(Ref<Node> obj);
     /// Destroys the idle copies, and those in use that are still the pool's children.
     void ClearAll();
