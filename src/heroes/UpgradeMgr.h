@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/base/OrderedMap.h"
 #include "frame/Singleton.h"
 #include "heroes/HeroInfo.h"
 #include "heroes/config/PanelEffect.h"
+#include "items/MaterialNumModel.h"
 
 namespace kestrun {
 
@@ -11,8 +11,6 @@ namespace kestrun {
 /// Costs come as material list texts, or as amounts by material name in order of first appearance.
 class UpgradeMgr final : public SingletonBase<UpgradeMgr> {
 public:
-    using Amounts = OrderedMap<std::string, std::int64_t>;
-
     /// Stands for an amount of experience where the skill piece can rise no further.
     static constexpr int noFurtherLevel = -1;
 
@@ -30,14 +28,14 @@ public:
     int getNextLevel(int quality, int star, int level) const;
     /// From `level` to the next.
     const std::string& getUpgradeCostMaterialStr(int quality, int level) const;
-    Amounts getUpgradeCost(int starLv, int endLv, int quality) const;
+    MaterialCounts getUpgradeCost(int starLv, int endLv, int quality) const;
     /// Opens the shortage window for a material that is short.
     bool checkEnough(int quality, int level) const;
     bool canUpgrade(int quality, int star, int level) const;
     bool canUpgrade(std::string_view id) const;
     /// The highest level that the materials held pay for.
     int getMaxUpgradeLevel(int quality, int star, int startLv) const;
-    bool costItem(int quality, int level);
+    void costItem(int quality, int level);
     /// One level, which the caller has paid for with `costItem`.
     bool addLevel(std::string_view id);
     /// Pays for the levels itself.
@@ -47,7 +45,7 @@ public:
     const std::string& getResetCostMaterialStr(int quality, int star) const;
     /// Opens the shortage window for a material that is short.
     bool checkEnoughReset(int quality, int star) const;
-    Amounts getResetReturnMaterial(const HeroInfo& info) const;
+    MaterialCounts getResetReturnMaterial(const HeroInfo& info) const;
     /// Back to level 1, with a refund of the levels. The caller has paid for the reset.
     void resetHero(HeroInfo& info);
 

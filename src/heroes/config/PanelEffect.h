@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,17 @@ struct panelEftBeanInfo {
     bool IsNext = false;
     int StarLevel = 0;
 };
+
+/// Adds each of `more` to the first of `sums` for which `keyOf` gives the same, or else appends it.
+template <class KeyOf>
+void MergeEffects(std::vector<panelEftBean>& sums, const std::vector<panelEftBean>& more, KeyOf keyOf) {
+    for (const panelEftBean& effect : more) {
+        if (const auto found = std::ranges::find(sums, keyOf(effect), keyOf); found != sums.end())
+            found->num += effect.num;
+        else
+            sums.push_back(effect);
+    }
+}
 
 /// The picture of a property, life skill, force or trait.
 const std::string& EffectIconPath(std::string_view id);

@@ -1,0 +1,71 @@
+#include "heroes/config/PanelEffect.h"
+
+#include "frame/LanguageMgr.h"
+#include "frame/common/Common.h"
+#include "tables/keys/uiIcon.h"
+
+namespace kestrun {
+
+namespace {
+
+constexpr int initialWeaponText = 929;
+constexpr int baseText = 930;
+constexpr std::string_view placeholder = "s%";
+
+auto IconRow(std::string_view id) {
+    return Tables::uiIcon().GetByKey("A_" + std::string(id));
+}
+
+/// Puts the two values in place of the first two placeholders, or after a text that runs out of them. Any further
+/// placeholders are dropped.
+std::string FillPair(std::string_view text, const std::string& first, const std::string& second) {
+    const auto cut = [&text] {
+        const std::size_t end = text.find(placeholder);
+        const std::string piece(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + placeholder.size());
+        return piece;
+    };
+    if (!Contains(text, placeholder))
+        return std::string(text) + first;
+    std::string filled = cut() + first;
+    filled += cut() + second;
+    return filled + ReplaceAll(text, placeholder, "");
+}
+
+} // namespace
+
+panelEftBean::panelEftBean(std::string_view type, std::string id, float num)
+    : type(type), id(std::move(id)), num(num) {}
+
+panelEftBean::panelEftBean(std::string propertyId, std::string isBasic, std::string isInitBd, std::string type,
+                           float num)
+    : type(std::move(type)), id(std::move(propertyId)), isBasic(std::move(isBasic)), isInitBd(std::move(isInitBd)),
+      num(num) {}
+
+std::vector<panelEftBean> panelEftBean::ParseProperties(std::string_view list) {
+    std::vector<panelEftBean> effects;
+    for (const auto& field : SplitEntries(list))
+        effects.emplace_back(field.at(0), field.at(1), field.at(2), field.at(3), ParseFloat(field.at(4)));
+    return effects;
+}
+
+std::string panelEftBean::GetDesc() const {
+    const auto row = IconRow(id);
+    const std::string text = LanguageMgr::GetValue(row.Text(uiIconType::des));
+    if (row.Flag(uiIconType::isShow)) {
+        std::string prefix = IsInitBd() ? LanguageMgr::GetValue(initialWeaponText) + "," : "";
+        if (IsBase())
+            prefix += LanguageMgr::GetValue(baseText);
+        return prefix + ReplaceAll(text, placeholder, IsFixed() ? FormatFloat(num) : FormatFloat(num * 100) + "%");
+    }
+    const auto written = [this](float value) {
+        return IsFixed() ? FormatFloat(value) : Common::ValueChange(value * 100, 2) + "%";
+    };
+    return num2 == absent ? ReplaceAll(text, placeholder, written(num)) : FillPair(text, written(num), written(num2));
+}
+
+const std::string& EffectIconPath(std::string_view id) {
+    return IconRow(id).Text(uiIconType::siconUrl);
+}
+
+} // namespace kestrun
