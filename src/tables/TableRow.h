@@ -38,12 +38,7 @@ public:
         return Text(column).empty() ? std::vector<std::string>() : Split(Text(column), separator);
     }
     /// A cell like "a,1;b,2" as its entries' fields; an empty cell gives none.
-    std::vector<std::vector<std::string>> Entries(Column column) const {
-        std::vector<std::vector<std::string>> entries;
-        for (const std::string& entry : List(column))
-            entries.push_back(Split(entry, ','));
-        return entries;
-    }
+    std::vector<std::vector<std::string>> Entries(Column column) const { return SplitEntries(Text(column)); }
 
 private:
     int Place(Column column) const {

@@ -40,6 +40,15 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return fields;
 }
 
+std::vector<std::vector<std::string>> SplitEntries(std::string_view list) {
+    std::vector<std::vector<std::string>> entries;
+    if (!list.empty()) {
+        for (const std::string& entry : Split(list, ';'))
+            entries.push_back(Split(entry, ','));
+    }
+    return entries;
+}
+
 std::vector<std::string> SplitWords(std::string_view text) {
     std::vector<std::string> words = Split(text, ' ');
     std::erase(words, "");

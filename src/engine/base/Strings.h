@@ -10,6 +10,8 @@ namespace kestrun {
 
 /// Cuts at every separator. Empty fields stay, and "" gives one.
 std::vector<std::string> Split(std::string_view text, char separator);
+/// A list like "a,1;b,2" as its entries' fields; "" gives none.
+std::vector<std::vector<std::string>> SplitEntries(std::string_view list);
 /// Cuts at blanks and drops what is empty.
 std::vector<std::string> SplitWords(std::string_view text);
 std::string Join(const std::vector<std::string>& fields, std::string_view separator);

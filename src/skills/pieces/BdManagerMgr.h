@@ -60,7 +60,7 @@ private:
     /// Null for a page that is not available.
     Page* Held(int page) const;
     Page& Load(int page) const;
-    BdRateData Record(const std::string& bdId, int page) const;
+    BdRateData RecordOf(const std::string& bdId, int page) const;
     void save(int page) const;
 
     int curUsedPage = 0;
