@@ -68,7 +68,6 @@ void DrawCardMgr::init() {
 }
 
 std::vector<DrawnHero> DrawCardMgr::getRandomResultByCardPoolId(const std::string& poolId, int times) {
-    using enum cardPoolType;
     const auto pool = Tables::cardPool().GetByKey(poolId);
     const Floors* poolFloors = floorsCfg.Find(poolId);
     const DrawCardData* stored = drawCardDataDic.Find(poolId);
@@ -78,10 +77,11 @@ std::vector<DrawnHero> DrawCardMgr::getRandomResultByCardPoolId(const std::strin
     std::vector<DrawnHero> drawn;
     for (int draw = 0; draw < times; ++draw) {
         ++data.drawTimes;
-        std::string grade = randomByWeight(pool.Text(quality), pool.Text(qtyWgt));
+        std::string grade = randomByWeight(pool.Text(cardPoolType::quality), pool.Text(cardPoolType::qtyWgt));
         if (poolFloors)
             grade = ApplyFloors(*poolFloors, data, grade);
-        std::string heroId = randomHeroIdByQuality(pool.Text(cardId), pool.Text(weight), grade);
+        std::string heroId =
+            randomHeroIdByQuality(pool.Text(cardPoolType::cardId), pool.Text(cardPoolType::weight), grade);
         if (heroId.empty())
             throw std::runtime_error("card pool " + poolId + " has no hero of quality " + grade);
         drawn.push_back({.quality = ParseInt(grade), .heroId = std::move(heroId)});
