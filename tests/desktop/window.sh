@@ -1,6 +1,7 @@
 #!/bin/bash
 # Runs the real program: it must refuse to start without a display, and with one it must open a portrait window that
-# fits the screen, survive a resize and end cleanly on SIGTERM. Usage: xvfb-run window.sh PROGRAM
+# fits the screen, keep its save to itself, survive a resize and end cleanly on SIGTERM.
+# Usage: xvfb-run window.sh PROGRAM
 set -u
 program=$1
 folder=$(mktemp -d)
@@ -25,6 +26,8 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrun$') || f
 eval "$(xdotool getwindowgeometry --shell "$window")"
 read -r _ screenHeight < <(xdotool getdisplaygeometry)
 ((WIDTH < HEIGHT && HEIGHT <= screenHeight)) || fail "The window is ${WIDTH}x${HEIGHT}."
+
+timeout 20 "$program" --data-dir "$folder/save" 2>&1 | grep -q "in use" || fail "A second game got the same save."
 
 xdotool windowsize "$window" 600 450 sleep 1
 kill -TERM "$game"

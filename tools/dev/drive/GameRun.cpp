@@ -42,7 +42,7 @@ void GameRun::Open() {
         saveInMemory = saveInMemory ? saveInMemory : std::make_shared<SaveFile>();
         app->Provide<Prefs>(saveInMemory);
     }
-    app->Provide<Desktop>(Desktop::Options{.dataFolder = options.dataFolder});
+    app->Provide<Desktop>(Desktop::Options{options.dataFolder, options.settings});
 }
 
 void GameRun::Start() {

@@ -2,6 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/device/Device.h"
+#include "server/ServerSettings.h"
 
 #include <filesystem>
 #include <utility>
@@ -29,6 +30,7 @@ public:
         int screenWidth = 720;
         int screenHeight = 1280;
         SystemLanguage language = SystemLanguage::English;
+        ServerSettings settings{};
         bool keepLog = false;
         std::function<void(App&)> start = StartGame;
     };

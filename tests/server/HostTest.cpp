@@ -1,0 +1,154 @@
+#include "server/host/PlatfromAPI.h"
+
+#include "desktop/Desktop.h"
+#include "dev/drive/Driver.h"
+#include "engine/app/Time.h"
+#include "frame/LanguageMgr.h"
+#include "frame/startup/GameInit.h"
+#include "heroes/HeroDataMgr.h"
+#include "items/MaterialsMgr.h"
+#include "server/analytics/OVKProManager.h"
+#include "server/host/Host.h"
+#include "support/AppTest.h"
+#include "ui/tips/GameTopTip.h"
+
+namespace kestrun {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Keeps each call as its name and arguments, separated by blanks.
+class RecordingHost final : public Host {
+public:
+    Json Call(std::string_view method, const Arguments& arguments) override {
+        if (broken)
+            throw std::runtime_error("the host is broken");
+        std::string& call = calls.emplace_back(method);
+        for (const Json& argument : arguments)
+            call += ' ' + argument.Text();
+        return {};
+    }
+    bool IsNetworkReachable() const override { return online; }
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+    bool online = false;
+    bool broken = false;
+
+private:
+    std::vector<std::string> calls;
+};
+
+class HostTest : public AppTest {
+protected:
+    RecordingHost& host = app.Provide<Host, RecordingHost>();
+};
+
+TEST_F(HostTest, VideosWaitForTheNetwork) {
+    PlatfromAPI::Instance();
+    Step(3);
+    PlatfromAPI::Instance().ShowVedio({});
+    EXPECT_EQ(GameTopTip::Shown(), LanguageMgr::GetNamed("video.loading"));
+    host.online = true;
+    Step(3);
+    PlatfromAPI::Instance().ShowVedio({});
+    EXPECT_THAT(host.Take(),
+                ElementsAre("initAds 0 0 Kestrun bx-channel bx-ad", HasSubstr("setPublicProperties Kestrun "),
+                            "initAppLog 0 brevix false", "showAds"));
+}
+
+TEST_F(HostTest, LargePurchasesAreReportedInPartsSecondsApart) {
+    PlatfromAPI::Instance().CheckPurchaseEvent("g", "alipay", 128);
+    EXPECT_THAT(host.Take(), ElementsAre("purchaseEvent g alipay 128"));
+
+    for (const int yuan : {199, 200, 300, 600})
+        PlatfromAPI::Instance().CheckPurchaseEvent("g", "alipay", yuan);
+    std::string parts;
+    for (int period = 0; period < 60; ++period) {
+        StepSeconds(3);
+        const std::vector<std::string> calls = host.Take();
+        EXPECT_LE(calls.size(), 1u);
+        for (const std::string& call : calls)
+            parts += call.substr(call.rfind(' '));
+    }
+    EXPECT_EQ(parts, " 199 128 68 28 18 6 128 128 64 8 128 128 128 128 128 8");
+}
+
+TEST_F(HostTest, EventsAreTypedByTheirKeysAndStepsAreSentOnce) {
+    OVKProManager& analytics = OVKProManager::Instance();
+    analytics.SendEvent("e", "b#1.a#2.odd#3.surplus#1", {"6.5", "7", 1});
+    analytics.SendOnBoarding(OVKBoardStepKey::KaiShiYouXiIcon);
+    analytics.SendOnBoarding(OVKBoardStepKey::KaiShiYouXiIcon);
+    analytics.SetUserProperty(OVK_User_Property::level_team, "x", OVK_User_PropertySetType::Set);
+    analytics.SetUserProperty(OVK_User_Property::level_team, "x", OVK_User_PropertySetType::None);
+    EXPECT_THAT(host.Take(), ElementsAre(R"(MrvTrackEvent e {"b":6.5,"a":"7"})",
+                                         R"(MrvTrackEvent onboarding_retain {"onboarding_step":21})",
+                                         R"(MrvUserSet {"level_team":"x"})"));
+
+    host.broken = true;
+    Step();
+    EXPECT_EQ(analytics.VedioIsReady(), 1);
+}
+
+TEST_F(HostTest, SpendingAndPausingAreReported) {
+    GameInit::InitGame();
+    OVKProManager::Instance();
+    Step();
+    app.SetPaused(true);
+    app.SetPaused(false);
+    EXPECT_THAT(host.Take(), Contains(HasSubstr("last_login_time"))) << "also before the tables have loaded";
+
+    GameInit::Instance().InitNow();
+    HeroList& heroes = HeroDataMgr::Instance().heroInfos();
+    heroes = {heroes[0], std::make_shared<HeroInfo>(*heroes[0]), std::make_shared<HeroInfo>(*heroes[0])};
+    heroes[1]->level = heroes[2]->level = 2;
+    const std::int64_t coins = MaterialsMgr::GetGameCoin();
+    MaterialsMgr::DelGameCoin(1);
+    app.SetPaused(true);
+    EXPECT_THAT(
+        host.Take(),
+        testing::IsSupersetOf<std::string>(
+            {fmt::format(
+                 R"(MrvTrackEvent resource_use {{"resource_name":"matCoin","change_num":1,"change_before":{},"change_after":{}}})",
+                 coins, coins - 1),
+             fmt::format(R"(MrvUserSet {{"current_coin":{}}})", coins - 1), R"(MrvUserSet {"role_max_num":2})"}));
+}
+
+class DesktopHostTest : public AppTest {
+protected:
+    DesktopHostTest() {
+        app.Provide<Desktop>(Desktop::Options{});
+        LanguageMgr::Instance();
+        PlatfromAPI::Instance();
+        Step();
+    }
+
+    void ShowVideo() {
+        words.clear();
+        PlatfromAPI::Instance().ShowVedio({app, [this](const std::string& word) { words.push_back(word); }});
+    }
+
+    std::vector<std::string> words;
+};
+
+TEST_F(DesktopHostTest, AVideoSuspendsTheGameAndVerifiesUnlessSkipped) {
+    ShowVideo();
+    EXPECT_THAT(words, IsEmpty());
+    Step();
+    const double started = Time::Elapsed();
+    StepSeconds(2);
+    EXPECT_EQ(Time::Elapsed(), started);
+    StepSeconds(2);
+    EXPECT_THAT(words, ElementsAre("shown", "verify", "closed"));
+
+    ShowVideo();
+    Driver().Tap("HostVideo/skip");
+    StepSeconds(4);
+    EXPECT_THAT(words, ElementsAre("shown", "closed"));
+    EXPECT_FALSE(app.IsPaused());
+}
+
+} // namespace
+} // namespace kestrun
