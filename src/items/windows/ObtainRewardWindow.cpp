@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/FillCells.h"
 #include "engine/ui/ScrollView.h"
+#include "heroes/cells/HeroInfoItem.h"
 #include "items/cells/MaterialBgItem.h"
 
 namespace kestrun {
@@ -26,7 +27,9 @@ void PopIn(Node& cell, int index) {
 REGISTER_CLASS(ObtainRewardWindow);
 
 void ObtainRewardWindow::Bind(Binder& layout) {
+    layout.Field("m_HeroInfoItem", m_HeroInfoItem);
     layout.Field("m_ItemRoot", m_ItemRoot);
+    layout.Field("list", list);
     layout.Field("cell", cell);
 }
 
@@ -36,18 +39,21 @@ void ObtainRewardWindow::SetInfo(const std::vector<MaterialNumModel>& rewards) {
         PopIn(item.GetNode(), index);
     });
     ShowHero(false);
-    m_ItemRoot->ScrollToStart();
+    list->ScrollToStart();
 }
 
-void ObtainRewardWindow::SetInfo(const HeroInfo&) {
+void ObtainRewardWindow::SetInfo(const HeroInfo& hero) {
+    m_HeroInfoItem->SetInfo(std::make_shared<HeroInfo>(hero));
     ShowHero(true);
 }
 
-void ObtainRewardWindow::SetInfo(const HeroConfigInfo&) {
+void ObtainRewardWindow::SetInfo(const HeroConfigInfo& hero) {
+    m_HeroInfoItem->SetInfo(hero);
     ShowHero(true);
 }
 
 void ObtainRewardWindow::ShowHero(bool isHero) {
+    m_HeroInfoItem->SetActive(isHero);
     m_ItemRoot->SetActive(!isHero);
 }
 

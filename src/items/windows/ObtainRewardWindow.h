@@ -30,7 +30,8 @@ private:
     void ShowHero(bool isHero);
 
     Ref<HeroInfoItem> m_HeroInfoItem;
-    Ref<ScrollView> m_ItemRoot;
+    Ref<Node> m_ItemRoot;
+    Ref<ScrollView> list;
     Ref<MaterialBgItem> cell;
 };
 

@@ -28,9 +28,9 @@ public:
 REGISTER_CLASS(UserOpMgr);
 
 void UserOpMgr::Init() {
+    DatasMap = SaveMgr::GetMap<std::string, DataBean>(countsKey);
     if (std::exchange(IsInit, true))
         return;
-    DatasMap = SaveMgr::GetMap<std::string, DataBean>(countsKey);
     for (const auto& rule : Tables::windowTips().Rows())
         m_OpCollectionLists.emplace_back(rule.GetKey());
 }

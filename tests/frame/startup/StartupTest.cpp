@@ -9,6 +9,7 @@
 #include "items/MainMaterialsPanel.h"
 #include "items/MaterialsMgr.h"
 #include "progression/tasks/TaskMgr.h"
+#include "shop/offers/UserOpMgr.h"
 #include "skills/pieces/BdUnlockMgr.h"
 #include "support/GameTest.h"
 #include "tables/keys/materials.h"
@@ -42,12 +43,14 @@ TEST_F(StartupTest, RefreshLeavesNothingOfTheOldSave) {
     for (int level = 0; level < 25; ++level)
         PlayerInfoMgr::Instance().passLevel("L01", level / 5 + 1, level % 5 + 1);
     ASSERT_NE(BdUnlockMgr::Instance().getUnlockBds(), pieces);
+    UserOpMgr::Instance().SetTimes("offer", 3);
 
     SaveMgr::DeleteAll();
     GameInit::Instance().RefreshMgr();
     EXPECT_EQ(MaterialsMgr::GetGameCoin(), coins);
     EXPECT_EQ(HeroDataMgr::Instance().heroInfos().size(), heroes);
     EXPECT_EQ(BdUnlockMgr::Instance().getUnlockBds(), pieces);
+    EXPECT_EQ(UserOpMgr::Instance().GetTimes("offer"), 0);
     EXPECT_FALSE(PlayerInfoMgr::Instance().checkIsLevelPassed("L01", 1, 1));
 }
 
