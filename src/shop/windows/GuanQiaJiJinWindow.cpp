@@ -1,0 +1,100 @@
+#include "shop/windows/GuanQiaJiJinWindow.h"
+
+#include "engine/ui/FillCells.h"
+#include "engine/ui/ScrollView.h"
+#include "items/MainMaterialsPanel.h"
+#include "progression/reddots/RedDotMgr.h"
+#include "shop/cells/JiJinItem.h"
+#include "shop/cells/JiJinTitle.h"
+#include "tables/keys/sectionFund.h"
+
+namespace kestrun {
+namespace {
+
+constexpr sectionFundKey firstRow = sectionFundKey::L01001001;
+/// How far below the top of the list the progress line is brought, if it would be out of view.
+constexpr float lineDepth = 600;
+
+Rect RectOf(const Node& node) {
+    return node.Get<Widget>().CanvasRect();
+}
+
+} // namespace
+
+REGISTER_CLASS(GuanQiaJiJinWindow);
+
+void GuanQiaJiJinWindow::Bind(Binder& layout) {
+    layout.Field("scrollRect", scrollRect);
+    layout.Field("fixedTitle", fixedTitle);
+    layout.Field("entry", entry);
+    layout.Field("startLine", startLine);
+    layout.Field("currencyBar", currencyBar);
+    scrollRect->scrolled.Add(this, &GuanQiaJiJinWindow::ScrollChanger);
+}
+
+void GuanQiaJiJinWindow::OnOpen() {
+    using enum MainMaterialsPanel::EMMATType;
+    MainMaterialsPanel::Lend(currencyBar, {Coin, ShengYiWu, Cash, JinHua});
+    titleRow = firstRow;
+    Redraw();
+    ScrollToProgress();
+}
+
+void GuanQiaJiJinWindow::OnClose() {
+    MainMaterialsPanel::GiveBack();
+    RedDotMgr::Instance().UpdateRedPoint(redDotConfigKey::Root_Main_GuanQiaJiJin);
+}
+
+void GuanQiaJiJinWindow::Redraw() {
+    fixedTitle->init(titleRow);
+    laterTiers.clear();
+    startLine->SetActive(false);
+    objLine = startLine;
+    int tier = Tables::sectionFund().Int(firstRow, sectionFundType::type);
+    FillCells(entry, Tables::sectionFund().Rows(),
+              [&](Node& cell, const Table<sectionFundKey, sectionFundType>::Row& row) {
+                  Binder parts(cell, nullptr);
+                  JiJinTitle& title = parts.Require("tierTitle").Get<JiJinTitle>();
+                  const bool startsTier =
+                      std::exchange(tier, row.Int(sectionFundType::type)) != row.Int(sectionFundType::type);
+                  title.SetActive(startsTier);
+                  if (startsTier) {
+                      title.init(row.GetKey());
+                      laterTiers.push_back({row.GetKey(), title});
+                  }
+                  parts.Require("row").Get<JiJinItem>().init(row.GetKey(), {this, &GuanQiaJiJinWindow::OnItemClickCB});
+                  Node& line = parts.Require("line");
+                  line.SetActive(false);
+                  if (LevelFund::IsPassed(row.GetKey()))
+                      objLine = line;
+              });
+    objLine->SetActive(true);
+}
+
+void GuanQiaJiJinWindow::ScrollToProgress() {
+    scrollRect->ScrollToStart();
+    // The window is still growing into place, so distances on the canvas are scaled by the same unknown factor.
+    Widget& content = scrollRect->Content();
+    const Rect onCanvas = content.CanvasRect();
+    const float share = (onCanvas.max.y - RectOf(*objLine).min.y) / (onCanvas.max.y - onCanvas.min.y);
+    const float depth = share * content.Size().y;
+    const float viewHeight = scrollRect->GetWidget().Size().y;
+    if (depth > viewHeight)
+        scrollRect->SetVerticalPosition(1 - std::min((depth - lineDepth) / (content.Size().y - viewHeight), 1.0f));
+}
+
+void GuanQiaJiJinWindow::ScrollChanger() {
+    sectionFundKey inView = firstRow;
+    for (const Tier& tier : laterTiers)
+        if (RectOf(tier.title->GetNode()).max.y > RectOf(fixedTitle->GetNode()).max.y)
+            inView = tier.firstRow;
+    if (std::exchange(titleRow, inView) != inView)
+        fixedTitle->init(titleRow);
+}
+
+void GuanQiaJiJinWindow::OnItemClickCB() {
+    if (LevelFund::ClaimAll())
+        Redraw();
+}
+
+} // namespace kestrun

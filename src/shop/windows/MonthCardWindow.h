@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shop/windows/OfferWindow.h"
+
+namespace kestrun {
+
+class MonthCardItem;
+
+/// Sells the month cards, and hands out their daily rewards.
+class MonthCardWindow final : public OfferWindow {
+public:
+    void Bind(Binder& layout) override;
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    void WhenCreated() override;
+    void Redraw() override;
+    void OnExtraClicked();
+
+    Ref<MonthCardItem> m_NormalCardItem;
+    Ref<MonthCardItem> m_SuperCardItem;
+    Ref<MonthCardItem> m_NewSuperCardItem;
+    Ref<Node> m_ExtraBtn;
+    Ref<Node> currencyBar;
+};
+
+} // namespace kestrun

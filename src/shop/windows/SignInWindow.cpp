@@ -1,0 +1,40 @@
+#include "shop/windows/SignInWindow.h"
+
+#include "engine/ui/Button.h"
+#include "shop/cells/SignInItem.h"
+#include "shop/offers/SignIn.h"
+#include "shop/videos/ADMgr.h"
+#include "tables/keys/adConfig.h"
+
+namespace kestrun {
+
+REGISTER_CLASS(SignInWindow);
+
+void SignInWindow::Bind(Binder& layout) {
+    layout.Fields("day", days);
+    layout.Field("btAD", btAD);
+    layout.Field("btAward", btAward);
+    layout.Click("btAD", this, &SignInWindow::OnADClickCB);
+    layout.Click("btAward", this, [this] { Award(false); });
+}
+
+void SignInWindow::OnOpen() {
+    int day = 0;
+    for (const Ref<SignInItem>& cell : days)
+        cell->Init(++day, SignIn::GetSignInNum());
+    btAD->SetInteractable(SignIn::IsCandSignIn());
+    btAward->SetInteractable(SignIn::IsCandSignIn());
+}
+
+void SignInWindow::OnClose() {}
+
+void SignInWindow::OnADClickCB() {
+    ADMgr::Instance().ShowForReward(adConfigKey::ad014, {this, [this] { Award(true); }});
+}
+
+void SignInWindow::Award(bool ad) {
+    if (SignIn::Award(ad) && IsOpen())
+        OnClickClose();
+}
+
+} // namespace kestrun
