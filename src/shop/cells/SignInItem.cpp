@@ -27,7 +27,6 @@ REGISTER_CLASS(SignInItem);
 
 void SignInItem::Bind(Binder& layout) {
     layout.Field("txtTitle", txtTitle);
-    layout.Field(".", imgBG);
     layout.Field("objTodayEff", objTodayEff);
     layout.Field("objLock", objLock);
     layout.Value("spriteToday", spriteToday);
@@ -43,7 +42,7 @@ void SignInItem::Bind(Binder& layout) {
 void SignInItem::Init(int day, int today) {
     objLock->SetActive(day < today);
     objTodayEff->SetActive(day == today);
-    imgBG->SetPicture(day == today ? spriteToday : spriteLater);
+    GetNode().Get<Image>().SetPicture(day == today ? spriteToday : spriteLater);
     txtTitle->SetText(LanguageMgr::Format(dayText, day));
 
     const std::vector<MaterialNumModel> awards = SignIn::AwardOf(day);

@@ -20,7 +20,6 @@ private:
     void OnClickCB();
 
     Ref<Text> txtTitle;
-    Ref<Image> imgBG;
     Ref<Node> objTodayEff;
     /// Marks a claimed day.
     Ref<Node> objLock;

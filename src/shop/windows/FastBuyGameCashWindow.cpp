@@ -1,0 +1,12 @@
+#include "shop/windows/FastBuyGameCashWindow.h"
+
+namespace kestrun {
+
+REGISTER_CLASS(FastBuyGameCashWindow);
+
+void FastBuyGameCashWindow::OnClickClose() {
+    UIWindowBase::OnClickClose();
+    std::exchange(CloseCall, {})();
+}
+
+} // namespace kestrun
