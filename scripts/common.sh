@@ -39,7 +39,7 @@ build() (
     local preset=$1
     shift
     cd "$root" || exit
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+    cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" --target "${@:-all}"
 )
 

@@ -18,7 +18,6 @@ constexpr std::size_t maxPhoneBytes = 64;
 constexpr int accountSuccess = 200;
 constexpr int wrongCode = 401;
 constexpr int saveSuccess = 0;
-constexpr int unknownPlayer = 1;
 
 std::string PhoneOf(const Json& request) {
     std::string phone = request.At("mobile").Text();
@@ -32,7 +31,7 @@ std::string PhoneOf(const Json& request) {
 
 AccountService::AccountService(Database& database, SmsSender sendSms)
     : database(database), sendSms(std::move(sendSms)) {
-    database.Run("CREATE TABLE IF NOT EXISTS accounts (phone TEXT PRIMARY KEY, playerId TEXT UNIQUE, save TEXT)");
+    database.Run("CREATE TABLE IF NOT EXISTS accounts (phone TEXT UNIQUE, playerId TEXT PRIMARY KEY, save TEXT)");
 }
 
 Json AccountService::SendCode(const Json& request) {
@@ -75,9 +74,10 @@ Json AccountService::UploadSave(const Json& envelope) {
     const std::string save = envelope.At("data").Text();
     if (!Json::Parse(save).IsObject())
         throw std::invalid_argument("the save is not a JSON object");
-    const auto updated = database.Run("UPDATE accounts SET save = ? WHERE playerId = ? RETURNING 1",
-                                      {save, envelope.At("playerId").Text()});
-    return Json::Object({{"code", updated.empty() ? unknownPlayer : saveSuccess}});
+    // A player may have logged in elsewhere, and cannot change accounts until the old one's save has been taken.
+    database.Run("INSERT INTO accounts VALUES (NULL, ?1, ?2) ON CONFLICT (playerId) DO UPDATE SET save = ?2",
+                 {envelope.At("playerId").Text(), save});
+    return Json::Object({{"code", saveSuccess}});
 }
 
 std::string AccountService::DownloadSave(const Json& request) {

@@ -23,6 +23,7 @@ using httplib::Request;
 using httplib::Response;
 
 constexpr char loopback[] = "127.0.0.1";
+constexpr char databaseName[] = "services.db";
 constexpr char jsonType[] = "application/json";
 constexpr char htmlType[] = "text/html; charset=utf-8";
 constexpr std::size_t maxBodyBytes = 8 << 20;
@@ -31,7 +32,7 @@ constexpr int threadCount = 3;
 enum Status { badRequest = 400, unauthorised = 401, lengthRequired = 411, serverError = 500 };
 
 Database OpenDatabase(const fs::path& dataFolder) {
-    const fs::path file = dataFolder.empty() ? fs::path() : dataFolder / "services.db";
+    const fs::path file = dataFolder.empty() ? fs::path() : dataFolder / databaseName;
     if (!file.empty())
         MakePrivateFile(file);
     Database database(file);
@@ -173,7 +174,15 @@ private:
     std::thread listener;
 };
 
-LocalServices::LocalServices(Options options) : server(std::make_unique<Server>(std::move(options))) {}
+LocalServices::LocalServices(const Options& options) {
+    try {
+        server = std::make_unique<Server>(options);
+    } catch (const DatabaseError& error) {
+        throw std::runtime_error(
+            fmt::format("the local services cannot use {}: {}. Without that file they start afresh.",
+                        (options.dataFolder / databaseName).string(), error.what()));
+    }
+}
 
 LocalServices::~LocalServices() = default;
 

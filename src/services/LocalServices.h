@@ -25,7 +25,7 @@ public:
     };
 
     /// Throws if the port or the data folder cannot be used.
-    explicit LocalServices(Options options);
+    explicit LocalServices(const Options& options);
     ~LocalServices();
 
     std::string Address() const;

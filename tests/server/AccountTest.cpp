@@ -1,5 +1,6 @@
 #include "server/windows/LogInWindow.h"
 
+#include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "frame/startup/LoadingMask.h"
 #include "heroes/HeroDataMgr.h"
@@ -13,6 +14,10 @@
 
 namespace kestrun {
 namespace {
+
+auto Entry(const char* key) {
+    return testing::Key(key);
+}
 
 constexpr char firstPhone[] = "13800000001";
 constexpr char secondPhone[] = "13800000002";
@@ -73,6 +78,10 @@ TEST_F(AccountTest, ABoundSaveComesBackInAnEmptyDataFolder) {
     LogIn(firstPhone);
     EXPECT_EQ(Gems(), newcomersGems) << "nothing changes before the player agrees";
     player.Tap("TipsConfirmWindow/ok");
+    EXPECT_THAT(Use<Prefs>().All(), testing::UnorderedElementsAre(
+                                        Entry("IsLoadServerData"), Entry("account_playerId"), Entry("account_phone"),
+                                        Entry("NeedShow_CertificationWindow"), Entry("OVKSTEP_KaiShiJiaZai"),
+                                        Entry("FrameRate"), Entry("QualityLevel")));
     AwaitLoading();
     EXPECT_EQ(Gems(), newcomersGems + 777);
     EXPECT_EQ(HeroDataMgr::Instance().heroInfos().at(0)->id, firstHero);

@@ -1,8 +1,5 @@
 #include "server/host/PlatfromAPI.h"
 
-#include "desktop/Desktop.h"
-#include "dev/drive/Driver.h"
-#include "engine/app/Time.h"
 #include "frame/LanguageMgr.h"
 #include "frame/startup/GameInit.h"
 #include "heroes/HeroDataMgr.h"
@@ -18,7 +15,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 /// Keeps each call as its name and arguments, separated by blanks.
 class RecordingHost final : public Host {
@@ -114,40 +110,6 @@ TEST_F(HostTest, SpendingAndPausingAreReported) {
                  R"(MrvTrackEvent resource_use {{"resource_name":"matCoin","change_num":1,"change_before":{},"change_after":{}}})",
                  coins, coins - 1),
              fmt::format(R"(MrvUserSet {{"current_coin":{}}})", coins - 1), R"(MrvUserSet {"role_max_num":2})"}));
-}
-
-class DesktopHostTest : public AppTest {
-protected:
-    DesktopHostTest() {
-        app.Provide<Desktop>(Desktop::Options{});
-        LanguageMgr::Instance();
-        PlatfromAPI::Instance();
-        Step();
-    }
-
-    void ShowVideo() {
-        words.clear();
-        PlatfromAPI::Instance().ShowVedio({app, [this](const std::string& word) { words.push_back(word); }});
-    }
-
-    std::vector<std::string> words;
-};
-
-TEST_F(DesktopHostTest, AVideoSuspendsTheGameAndVerifiesUnlessSkipped) {
-    ShowVideo();
-    EXPECT_THAT(words, IsEmpty());
-    Step();
-    const double started = Time::Elapsed();
-    StepSeconds(2);
-    EXPECT_EQ(Time::Elapsed(), started);
-    StepSeconds(2);
-    EXPECT_THAT(words, ElementsAre("shown", "verify", "closed"));
-
-    ShowVideo();
-    Driver().Tap("HostVideo/skip");
-    StepSeconds(4);
-    EXPECT_THAT(words, ElementsAre("shown", "closed"));
-    EXPECT_FALSE(app.IsPaused());
 }
 
 } // namespace

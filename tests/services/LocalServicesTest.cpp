@@ -85,8 +85,7 @@ TEST_F(LocalServicesTest, BadInputIsAnsweredWithAnError) {
     HttpRequest unbounded = Signed(endpoints::hasSave, R"({"playerId":"x"})");
     unbounded.headers.emplace_back("Transfer-Encoding", "chunked");
     EXPECT_NE(Send(unbounded).error, "");
-    EXPECT_NE(Post(endpoints::uploadSave, CustomEncrypt('A', R"({"playerId":"nobody","data":"{}"})")).At("code").Int(),
-              0);
+    EXPECT_EQ(Send(Signed(endpoints::uploadSave, CustomEncrypt('A', R"({"playerId":"x","data":"[]"})"))).status, 400);
 }
 
 TEST_F(LocalServicesTest, ALoginCodeServesOnePhoneOnceAndCannotBeGuessedAtLeisure) {
