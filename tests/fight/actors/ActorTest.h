@@ -59,10 +59,11 @@ protected:
         monster.ApplyBaseProperty();
         return monster;
     }
-    /// Leaves the leader no other base value than these.
+    /// Leaves the leader no perk, and no other base value than these.
     static void SetLeader(float hp, float atk, float def) {
         Leader().baseProperty = {
             .lMaxHP = hp, .lDef = def, .lAtk = atk, .fMoveSpeed = 300, .initialBd = Leader().baseProperty.initialBd};
+        Leader().propertyAddCommon.clearPropertyAddByBdId(PropertyAddType::UnClearBdId);
         Leader().ApplyBaseProperty();
     }
     static void Hit(ActorBase& actor, float damage) {
