@@ -24,6 +24,9 @@ namespace {
 /// A monster that blows up at its death does no harm by touch.
 constexpr const char* selfDestructSkill = "ms004";
 constexpr float repelPerForce = 100;
+/// Next to nothing, and alike for all: a repel of 100 throws a monster back at 4 units a second for the time of its
+/// stun.
+constexpr float monsterMass = 0.005f;
 
 } // namespace
 
@@ -51,6 +54,7 @@ void ActorEnemy::Init(const ActorInfo& actorInfo) {
     ReadNumbers(*row);
     LearnSkills(*row);
     ActorBase::Init(actorInfo);
+    Settle();
     PlayerAnim("walk");
 }
 
@@ -120,7 +124,7 @@ void ActorEnemy::Recover() {
 }
 
 void ActorEnemy::Settle() {
-    rb->mass = 0;
+    rb->mass = monsterMass;
     rb->velocity = {};
 }
 

@@ -21,7 +21,7 @@ protected:
         return MonsterSnap::Instance().dicMonster.at(MakeMonsterKey(info.strMapID, info.strMonsterID, info.iLotNum));
     }
     static void Shove(ActorBase& monster) {
-        Leader().propertyResult.fRepel = 200;
+        Leader().propertyResult.fRepel = 100;
         DamageInfo hit{.sender = Leader(),
                        .receiver = monster,
                        .tranHit = Leader().GetNode(),
@@ -73,7 +73,7 @@ TEST_F(ActorEnemyTest, HitStunsAndKnocksBackAllButElites) {
     Step(4);
     EXPECT_EQ(monster.Hp(), 99);
     EXPECT_EQ(elite.Hp(), 99);
-    EXPECT_GT(monster.Position().x, 10.1f);
+    EXPECT_NEAR(monster.Position().x, 10.3f, 0.1f);
     EXPECT_LT(elite.Position().y, 10);
     StepSeconds(1);
     EXPECT_LT(monster.Position().x, 9);
