@@ -1,5 +1,6 @@
 #include "skills/SkillFightTest.h"
 
+#include "fight/actors/ActorKongTou.h"
 #include "fight/actors/ActorPlayerFollow.h"
 #include "frame/ObjectPoolMgr.h"
 #include "frame/time/DelayCB.h"
@@ -39,6 +40,9 @@ ActorEnemy& SpawnStill(std::string_view monsterKey, EMMonsterType type, Vec2 pos
 SkillFightTest::SkillFightTest() {
     StartEmptyFight();
     Use<Physics>().IgnoreLayers("Enemy", "Obstacle");
+    // Crates are on the monsters' layer, so they would draw fire and take up room.
+    for (const auto crate : Use<Scene>().Top().AllInChildren<ActorKongTou>())
+        crate->SetActive(false);
     Steady(Leader(), plentyOfHealth);
     Leader().skillAble->SetEnabled(false);
     for (const auto follower : Leader().vecActorPlayerFollows)
