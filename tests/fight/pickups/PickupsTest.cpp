@@ -1,3 +1,4 @@
+#include "engine/physics/Shape.h"
 #include "fight/UpdateMgr.h"
 #include "fight/pickups/DropItem.h"
 #include "fight/pickups/DropedItemManager.h"
