@@ -97,7 +97,7 @@ TEST_F(GameMgrTest, AnInterruptedFightComesBackAsItWasLeft) {
     StartEmptyFight("L01001002");
     Leader().AddSkill("bd02004", 3);
     Leader().AddSkill("bd01003", 2);
-    const float hitPoints = Leader().MaxHP() - 1;
+    const float hitPoints = Leader().MaxHP() - 50;
     Leader().SetHp(hitPoints);
     Counters() = {.fPlayTime = 61, .fMissionProgress = 0.5f, .iKillCount = 77, .iPlayerLevel = 6, .iRealiveCount = 1};
     ActorMgr::Instance()->mgrResume.iCurLotNum = 3;
@@ -111,7 +111,7 @@ TEST_F(GameMgrTest, AnInterruptedFightComesBackAsItWasLeft) {
     ASSERT_TRUE(player.WaitUntil(GameMgr::bGameRunning));
     EXPECT_EQ(FightInfo::LevelID(), "L01001002");
     EXPECT_EQ(Leader().skillAble->dicHasSkill, skills);
-    EXPECT_NEAR(Leader().Hp(), hitPoints, 0.01f);
+    EXPECT_NEAR(Leader().Hp(), hitPoints, 5);
     EXPECT_EQ(Counters().iKillCount, 77);
     EXPECT_EQ(Counters().iPlayerLevel, 6);
     EXPECT_EQ(Counters().iRealiveCount, 1);

@@ -9,8 +9,10 @@
 #include "frame/save/SaveMgr.h"
 #include "items/MaterialsMgr.h"
 #include "progression/tasks/TaskMgr.h"
+#include "progression/tasks/TaskType.h"
 #include "shop/videos/ADMgr.h"
 #include "shop/videos/AdConfigBean.h"
+#include "shop/vip/VipMgr.h"
 #include "skills/runners/SkillAble.h"
 #include "support/FightTest.h"
 #include "tables/keys/materials.h"
@@ -20,7 +22,10 @@ namespace {
 
 class FightWindowsTest : public FightTest {
 protected:
-    FightWindowsTest() { StartEmptyFight(); }
+    FightWindowsTest() {
+        StartEmptyFight();
+        VipMgr::Instance().Addition() = {};
+    }
 
     static std::int64_t Held(materialsKey key) { return MaterialsMgr::GetNum(key); }
     static bool IsShown(std::string_view target) { return !FindShown(target).empty(); }
@@ -91,12 +96,15 @@ TEST_F(FightWindowsTest, AWinPassesTheLevelAndShowsItsUnlocksOnce) {
 
 TEST_F(FightWindowsTest, AHastyCollectStillReportsAndALateVideoPaysNothing) {
     const auto gold = Held(materialsKey::matCoin);
+    Game().addKillMonster(EMMonsterType::normal, "s0001", 7);
     UIManager::OpenUIWindow("GameWinWindow");
     Click("GameWinWindow/triple");
     Click("GameWinWindow/collect");
     LetVideoEnd();
     EXPECT_EQ(Held(materialsKey::matCoin), gold + 500);
-    EXPECT_TRUE(TaskMgr::Instance().ClaimTask("dyk002", "1")) << "the daily task of playing a level";
+    EXPECT_TRUE(std::ranges::any_of(TaskMgr::Instance().GetTaskDatas(TaskType::achieve), [](const auto& task) {
+        return task->taskTypeId == TaskIdStaticStr::KillMonster && task->taskBean->triggerNum == 7;
+    }));
 }
 
 TEST_F(FightWindowsTest, TheCountdownWaitsForAVideo) {

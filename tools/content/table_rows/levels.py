@@ -13,6 +13,8 @@ TILE_SIZE = 2.56
 HALF_VIEW_WIDTH = HALF_VIEW_HEIGHT * 9 / 16
 # How many units of what lies beyond the floor's edge the camera may show.
 BORDER_IN_VIEW = 2
+# The fight's display covers this much of the view's top, and a hero at the border must stay below it.
+DISPLAY_HEIGHT = 3.5
 # Seconds before a gem fades.
 FADING_GEMS = "601,15"
 # The mask's scale at the start and at full progress.
@@ -97,7 +99,7 @@ def map_row(content, terrain, levels):
            "mainBGEff": f"{kit}/ambience", "chapterMonster": ",".join(patrol)}
     if tiles:
         reach = [max(0, int(count) * TILE_SIZE / 2 + BORDER_IN_VIEW - half_view)
-                 for count, half_view in ((tiles[0], HALF_VIEW_WIDTH), (tiles[-1], HALF_VIEW_HEIGHT))]
+                 for count, half_view in ((tiles[0], HALF_VIEW_WIDTH), (tiles[-1], HALF_VIEW_HEIGHT - DISPLAY_HEIGHT))]
         row |= {"mapRange": ",".join(tiles), "bgImg": f"{kit}/outside", "boundaryImg": f"{kit}/border",
                 "onlyAxis": f"{reach[0]:.1f},{reach[1]:.1f}"}
     return row
