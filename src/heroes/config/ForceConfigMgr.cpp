@@ -18,6 +18,7 @@ HeroForceId ParseHeroForceId(std::string_view text) {
 }
 
 void ForceConfigMgr::Init() {
+    forceCfgDic.clear();
     for (const auto& row : Tables::force().Rows()) {
         const HeroForceId id = ParseHeroForceId(row.Text(forceType::forceId));
         forceCfgDic[id].push_back({.forceId = id,

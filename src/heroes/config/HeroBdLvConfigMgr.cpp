@@ -5,6 +5,7 @@
 namespace kestrun {
 
 void HeroBdLvConfigMgr::Init() {
+    dic.clear();
     using enum heroBdLvType;
     for (const auto& row : Tables::heroBdLv().Rows()) {
         dic[row.Int(quality)].push_back(

@@ -34,6 +34,8 @@ HeroConfigInfo ReadRow(const TableRow<heroLvType>& row) {
 } // namespace
 
 void HeroConfigInfoMgr::Init() {
+    heroInfoDic.clear();
+    m_HeroIds.clear();
     for (const auto& row : Tables::heroLv().Rows()) {
         HeroConfigInfo config = ReadRow(row);
         auto& rows = heroInfoDic[config.heroId];

@@ -23,6 +23,7 @@ std::string GradeKey(int quality, int step) {
 }
 
 void HeroResMgr::Init() {
+    _Dics.clear();
     using enum heroReslType;
     for (const auto& row : Tables::heroResl().Rows()) {
         _Dics[row.Int(quality)].push_back({.index = row.Index(),

@@ -1,0 +1,94 @@
+#include "frame/events/GlobalEvent.h"
+#include "heroes/HeroTest.h"
+#include "heroes/cells/HeroAnimItem.h"
+#include "heroes/cells/HeroInfoItem.h"
+#include "heroes/cells/HeroItem.h"
+#include "heroes/cells/SortHeroItem.h"
+#include "heroes/handbook/HeroHandBookPanel.h"
+#include "ui/tips/GameTopTip.h"
+
+namespace kestrun {
+namespace {
+
+using HeroCellsTest = HeroTest;
+
+TEST_F(HeroCellsTest, StarsLightUpUntilTheFinalGradeShowsOne) {
+    auto& card = Show<HeroInfoItem>("HeroCard");
+    for (const auto& [star, places, lit] : {std::tuple{1, 5u, 1u}, {5, 5u, 5u}, {6, 1u, 1u}, {2, 5u, 2u}}) {
+        card.SetInfo(Roster().getHeroInfo(AddHero("hero003", star)));
+        EXPECT_EQ(CountShown("starItem"), places) << star;
+        EXPECT_EQ(CountShown("iconStar"), lit) << star;
+    }
+}
+
+TEST_F(HeroCellsTest, ATileReportsTapsButRefusesABusyHeroAsFood) {
+    struct Listener : Object {
+        void Hear(const ObjectArray& args) { ids.push_back(args.Get<std::string>(0)); }
+        std::vector<std::string> ids;
+    } listener;
+    for (const auto event : {EMUpgradeHeroChange::changeHero, EMUpgradeHeroChange::addHeroToUpgradeBd})
+        GlobalEvent::AddEvent(event, {&listener, &Listener::Hear});
+    const SharedHero captain = Roster().heroInfos().front();
+    auto& tile = Show<HeroItem>("HeroTile");
+    tile.updateHero(captain, {});
+    tile.updateIsSelected({captain->id});
+    EXPECT_EQ(CountShown("selectNode"), 0u);
+    tile.updateHero(captain, {.isShowMask = true});
+    tile.updateUsedTips({captain->id});
+    EXPECT_EQ(CountShown("selectImg"), 1u);
+
+    player.Tap("imgIcon");
+    Step();
+    tile.changeType(EMUpgradeHeroChange::addHeroToUpgradeBd);
+    player.Tap("imgIcon");
+    Step();
+    EXPECT_THAT(listener.ids, testing::ElementsAre(captain->id));
+    EXPECT_EQ(GameTopTip::Shown(), captain->GetUseString());
+}
+
+TEST_F(HeroCellsTest, AMissionCardShowsABonusOnlyForTheHerosTrait) {
+    const SharedHero hero = Roster().getHeroInfo(AddHero("hero003"));
+    auto& card = Show<HeroSuddenItem>("MissionHeroCard");
+    card.SetInfo(hero);
+    card.SetSuccessText(hero->Config().feature);
+    EXPECT_EQ(TextAt("m_NameText"), FormatFloat(hero->Config().Grade().awardValue * 100) + "%");
+    EXPECT_EQ(CountShown("m_UpTips"), 1u);
+    card.SetSuccessText("999");
+    EXPECT_EQ(TextAt("m_NameText"), "0%");
+    EXPECT_EQ(CountShown("m_UpTips"), 0u);
+}
+
+TEST_F(HeroCellsTest, TheSortMenuOpensReportsAndCloses) {
+    auto& menu = Show<SortHeroItem>("SortMenu");
+    std::optional<HeroSortType> picked;
+    menu.clickCall = {menu, [&](HeroSortType type) { picked = type; }};
+    menu.initView(HeroSortType::quality);
+    player.Tap("btnSelect");
+    player.Tap("listView/level");
+    EXPECT_EQ(picked, HeroSortType::level);
+    EXPECT_EQ(CountShown("listView"), 0u);
+    EXPECT_EQ(TextAt("txtDesc"), Spoken("\"@heroSort.level\""));
+}
+
+TEST_F(HeroCellsTest, AFigureIsKeptForTheSamePathAndGoneForAMissingOne) {
+    auto& figure = Show<HeroAnimItem>("HeroFigure");
+    figure.SetInfo("Figures/hero001");
+    const Ref<Node> first = player.Find("stand").Child(0);
+    figure.SetInfo("Figures/hero001");
+    Step();
+    EXPECT_TRUE(first);
+    figure.SetInfo("Figures/nobody");
+    Step();
+    EXPECT_EQ(player.Find("stand").ChildCount(), 0);
+}
+
+TEST_F(HeroCellsTest, TheHandbookListsEveryKindAndLocksThoseNeverOwned) {
+    Roster().removeHero(AddHero("hero005"));
+    Show<HeroHandBookPanel>("HeroHandBook").OnFocus();
+    const std::size_t kinds = HeroConfigInfoMgr::Instance().HeroIds().size();
+    EXPECT_EQ(CountShown("item"), kinds);
+    EXPECT_EQ(CountShown("UnLockTips"), kinds - Roster().heroInfos().size() - 1);
+}
+
+} // namespace
+} // namespace kestrun
