@@ -5,6 +5,7 @@
 #include "shop/offers/SignIn.h"
 #include "shop/videos/ADMgr.h"
 #include "tables/keys/adConfig.h"
+#include "ui/mainpage/MainPageBTs.h"
 
 namespace kestrun {
 
@@ -26,7 +27,10 @@ void SignInWindow::OnOpen() {
     btAward->SetInteractable(SignIn::IsCandSignIn());
 }
 
-void SignInWindow::OnClose() {}
+void SignInWindow::OnClose() {
+    if (const Ref<MainPageBTs> buttons = MainPageBTs::Instance())
+        buttons->CheckSignInRedPoint();
+}
 
 void SignInWindow::OnADClickCB() {
     ADMgr::Instance().ShowForReward(adConfigKey::ad014, {this, [this] { Award(true); }});
