@@ -74,8 +74,8 @@ TEST_F(PassTest, LevelsAboveTheTableAreMarkedTogether) {
 }
 
 TEST_F(PassTest, ABoxGivesAllThatItHolds) {
-    EXPECT_EQ(Gain("matJinHua", [] { RewardMgr::ObtainRewards("bp001,3", ItemPlayType::Default); }), 45);
-    EXPECT_EQ(Held("bp001"), 0);
+    EXPECT_EQ(Gain("matJinHua", [] { RewardMgr::ObtainRewards("bp003,3", ItemPlayType::Default); }), 180);
+    EXPECT_EQ(Held("bp003"), 0);
 }
 
 TEST_F(PassTest, TheSeasonEndsOnItsThirtiethMidnight) {

@@ -15,8 +15,13 @@ constexpr sectionFundKey firstRow = sectionFundKey::L01001001;
 /// How far below the top of the list the progress line is brought, if it would be out of view.
 constexpr float lineDepth = 600;
 
-Rect RectOf(const Node& node) {
-    return node.Get<Widget>().CanvasRect();
+/// From the top of the content to the widget's lower edge. The canvas is no help here: the window has no size on it
+/// until its entering animation has run.
+float DepthIn(const Widget& content, const Node& widget) {
+    float depth = content.LocalRect().max.y - widget.Get<Widget>().LocalRect().min.y;
+    for (const Node* node = &widget; node != &content.GetNode(); node = node->Parent())
+        depth -= node->Position().y;
+    return depth;
 }
 
 } // namespace
@@ -38,6 +43,7 @@ void GuanQiaJiJinWindow::OnOpen() {
     titleRow = firstRow;
     Redraw();
     ScrollToProgress();
+    ScrollChanger();
 }
 
 void GuanQiaJiJinWindow::OnClose() {
@@ -73,20 +79,19 @@ void GuanQiaJiJinWindow::Redraw() {
 
 void GuanQiaJiJinWindow::ScrollToProgress() {
     scrollRect->ScrollToStart();
-    // The window is still growing into place, so distances on the canvas are scaled by the same unknown factor.
     Widget& content = scrollRect->Content();
-    const Rect onCanvas = content.CanvasRect();
-    const float share = (onCanvas.max.y - RectOf(*objLine).min.y) / (onCanvas.max.y - onCanvas.min.y);
-    const float depth = share * content.Size().y;
+    content.Rebuild();
+    const float depth = DepthIn(content, *objLine);
     const float viewHeight = scrollRect->GetWidget().Size().y;
     if (depth > viewHeight)
         scrollRect->SetVerticalPosition(1 - std::min((depth - lineDepth) / (content.Size().y - viewHeight), 1.0f));
 }
 
 void GuanQiaJiJinWindow::ScrollChanger() {
+    const Widget& content = scrollRect->Content();
     sectionFundKey inView = firstRow;
     for (const Tier& tier : laterTiers)
-        if (RectOf(tier.title->GetNode()).max.y > RectOf(fixedTitle->GetNode()).max.y)
+        if (DepthIn(content, tier.title->GetNode()) < content.AnchoredPosition().y)
             inView = tier.firstRow;
     if (std::exchange(titleRow, inView) != inView)
         fixedTitle->init(titleRow);

@@ -1,0 +1,62 @@
+#include "engine/ui/Widget.h"
+#include "shop/ShopTest.h"
+#include "shop/windows/FastBuyGameCashWindow.h"
+#include "shop/windows/VedioConfirmWindow.h"
+
+namespace kestrun {
+namespace {
+
+class ShopWindowsTest : public ShopTest, public Object {
+protected:
+    ShopWindowsTest() { EnterScene("MainScene"); }
+
+    /// Two taps on the same spot, a frame apart.
+    void DoubleTap(std::string_view target) {
+        player.Wait(0.5f);
+        const Vec2 point = player.Find(target).Get<Widget>().CanvasRect().Centre();
+        player.TapAt(point);
+        player.TapAt(point);
+    }
+};
+
+TEST_F(ShopWindowsTest, ADoubleTapBuysStaminaOnce) {
+    MaterialsMgr::AddNum("matCash,1000");
+    UIManager::OpenUIWindow("BuyLifeWindow");
+    EXPECT_EQ(Gain("matLife", [&] { DoubleTap("btCash"); }), 15);
+}
+
+TEST_F(ShopWindowsTest, ADoubleTapEmptiesTheSafeOnce) {
+    Grant(storeCfgKey::safeBox002);
+    SaveMgr::SetInt("BaoXianXiang", 2000);
+    UIManager::OpenUIWindow("BaoXianGuiWindow");
+    EXPECT_EQ(Gain("matCash", [&] { DoubleTap("BaoXianGuiWindow/claim"); }), 2000);
+}
+
+TEST_F(ShopWindowsTest, TheQuickGemWindowReportsItsClosingOnce) {
+    int closings = 0;
+    UIManager::OpenUIWindow<FastBuyGameCashWindow>()->CloseCall = {this, [&] { ++closings; }};
+    RewardMgr::ObtainRewards(storeCfgKey::g001, ItemPlayType::ShowWindowAndPlay, true);
+    player.Tap("ObtainRewardWindow/close");
+    EXPECT_EQ(closings, 0);
+    player.Tap("FastBuyGameCashWindow/close");
+    UIManager::OpenUIWindow<FastBuyGameCashWindow>();
+    player.Tap("FastBuyGameCashWindow/close");
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(ShopWindowsTest, TheVideoConfirmationClosesAfterEitherChoice) {
+    int payments = 0;
+    for (const std::string button : {"watch", "pay"}) {
+        const Ref<VedioConfirmWindow> window = UIManager::OpenUIWindow<VedioConfirmWindow>();
+        window->UpdateCostMat({"matCash", 30});
+        window->MatClickCall = {this, [&] { ++payments; }};
+        player.Find("VedioConfirmWindow/\"100/30\"");
+        player.Tap("VedioConfirmWindow/" + button);
+        EXPECT_FALSE(window->IsOpen());
+    }
+    EXPECT_EQ(payments, 1);
+}
+
+} // namespace
+
+} // namespace kestrun
