@@ -73,7 +73,7 @@ std::string Common::ValueChangeDot(std::int64_t value) {
     std::string text = std::to_string(value);
     const int firstDigit = value < 0 ? 1 : 0;
     for (int place = static_cast<int>(text.size()) - 3; place > firstDigit; place -= 3)
-        text.insert(place, ",");
+        text.insert(place, 1, ',');
     return text;
 }
 
