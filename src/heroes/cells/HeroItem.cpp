@@ -71,6 +71,8 @@ void HeroItem::updateIsSelected(const std::vector<std::string>& ids) {
     selectImg->SetActive(isSelected);
     txtSelectDesc->SetActive(showsBusy && !isSelected);
     txtSelectDesc->SetText(info->GetUseString());
+    // The mask says the same in its middle.
+    txtUseStr->SetActive(info->GetInUse() && !(look.isShowMask && showsBusy && !isSelected));
 }
 
 void HeroItem::updateUpgradeAni() {

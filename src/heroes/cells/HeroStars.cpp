@@ -14,11 +14,13 @@ void HeroStarItem::Bind(Binder& layout) {
     layout.Field("iconStar", iconStar);
     layout.Value("spNormalStar", spNormalStar);
     layout.Value("spMaxStar", spMaxStar);
+    layout.Value("maxStarScale", maxStarScale);
 }
 
 void HeroStarItem::updateItem(bool isShowStar, bool isMaxStar) {
     iconStar->SetActive(isShowStar);
     iconStar->SetPicture(isMaxStar ? spMaxStar : spNormalStar);
+    iconStar->GetNode().SetScale(isMaxStar ? maxStarScale : 1);
 }
 
 void HeroStarRow::Bind(Binder& layout) {

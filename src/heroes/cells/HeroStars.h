@@ -16,6 +16,7 @@ private:
     Ref<Image> iconStar;
     std::string spNormalStar;
     std::string spMaxStar;
+    float maxStarScale = 1;
 };
 
 /// A hero's stars: a place for each ordinary star of its quality, or one special star at the final grade. It is the

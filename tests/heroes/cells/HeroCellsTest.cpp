@@ -6,6 +6,7 @@
 #include "heroes/cells/SortHeroItem.h"
 #include "heroes/handbook/HeroHandBookPanel.h"
 #include "ui/tips/GameTopTip.h"
+#include "ui/widgets/ButtonExtension.h"
 
 namespace kestrun {
 namespace {
@@ -44,6 +45,17 @@ TEST_F(HeroCellsTest, ATileReportsTapsButRefusesABusyHeroAsFood) {
     Step();
     EXPECT_THAT(listener.ids, testing::ElementsAre(captain->id));
     EXPECT_EQ(GameTopTip::Shown(), captain->GetUseString());
+}
+
+TEST_F(HeroCellsTest, ALongPressOnATileCountsOnceAndIsNoTap) {
+    auto& touch = Show<ButtonExtension>("HeroTile");
+    std::string heard;
+    touch.onPress.Set(touch, [&] { heard += "press "; });
+    touch.onClick.Set(touch, [&] { heard += "tap "; });
+    player.Tap("imgBg", 1.5f);
+    player.Tap("imgBg", 0.5f);
+    Step();
+    EXPECT_EQ(heard, "press tap ");
 }
 
 TEST_F(HeroCellsTest, AMissionCardShowsABonusOnlyForTheHerosTrait) {
