@@ -16,6 +16,10 @@ inline float HeadingOf(Vec2 direction) {
     return std::atan2(direction.y, -direction.x) * degreesPerRadian - 90;
 }
 
+inline float RandomHeading() {
+    return Random::Range(0.f, 360.f);
+}
+
 /// The heading between neighbours of a ring, in whole degrees, so that the last gap may be wider. 0 for no ring.
 constexpr int RingStep(int count) {
     return count == 0 ? 0 : 360 / count;

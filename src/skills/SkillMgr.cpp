@@ -3,9 +3,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Shape.h"
 #include "fight/actors/ActorBase.h"
-#include "fight/camera/ScreenBoder.h"
 #include "skills/Heading.h"
 #include "skills/SkillCombat.h"
+#include "skills/Targeting.h"
 #include "skills/actions/SkillActionBase.h"
 
 #include <fmt/format.h>
@@ -132,17 +132,15 @@ bool SkillMgr::isEffect(PropertyId effectId, const SkillCombat& skill) {
 }
 
 std::vector<Vec2> SkillMgr::GetInScreenPoss(Vec2 origin, int bc, float radius, float inteval) {
-    const ScreenBoder& border = ScreenBoder::Instance();
-    const Rect screen = Rect::Around(origin, Vec2{border.fWDistance, border.fHDistance} * 2);
+    const Rect screen = ScreenBox(origin);
     std::vector<Vec2> points = WithoutCrowded(EnemiesWithin(screen, radius), inteval);
     while (std::ssize(points) > std::max(bc, 0))
         points.erase(points.begin() + Random::Index(points.size()));
 
     for (int tries = 1; std::ssize(points) < bc; ++tries) {
-        const Vec2 direction = FromHeading(Random::Range(0.f, 360.f));
+        const Vec2 direction = FromHeading(RandomHeading());
         const Vec2 anywhere = origin + direction * Random::Range(0.f, radius);
-        const Vec2 seen{std::clamp(anywhere.x, screen.min.x, screen.max.x),
-                        std::clamp(anywhere.y, screen.min.y, screen.max.y)};
+        const Vec2 seen = ClampedTo(screen, anywhere);
         if (tries >= lastResortTry)
             points.push_back(anywhere);
         else if (std::ranges::none_of(points, [&](Vec2 other) { return Distance(other, seen) < inteval; }))

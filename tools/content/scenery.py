@@ -26,7 +26,7 @@ def _numbered(row, name, count):
 
 def _solid(path, width, height, sorting):
     return (f'<Sprite class="BoxShape" picture="{path}" {sorting} boxSize="{width} {height}" '
-            'physicsLayer="Obstacle"/>\n')
+            'physicsLayer="Obstacle" tag="Reflection"/>\n')
 
 
 def generate(content):

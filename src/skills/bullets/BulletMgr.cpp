@@ -11,6 +11,9 @@ REGISTER_CLASS(BulletMgr);
 
 void BulletMgr::WhenCreated() {
     InstanceSlot<BulletMgr>() = this;
+    // Shots mean nothing to each other, and a volley would report every pair.
+    Use<Physics>().IgnoreLayers("HeroBullet", "HeroBullet");
+    Use<Physics>().IgnoreLayers("HeroBullet", "MonsterBullet");
 }
 
 FlyingObject& BulletMgr::GenarateBullet(std::string_view bullet, Vec2 position) {

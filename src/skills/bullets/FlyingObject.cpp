@@ -37,7 +37,8 @@ std::optional<DamageInfo> FlyingObject::OnHit(Node& hitedGo, bool ActiveEff) {
         exeActionInfo->skillInfo.target = actor;
         damage = DealDamage(*actor);
     }
-    CountPenetration();
+    if (countsPenetration)
+        CountPenetration();
     if (ActiveEff)
         RunEffectSlots();
     return damage;
@@ -50,6 +51,7 @@ void FlyingObject::HitArea(Vec2 centre, float radius, LayerMask layers, std::spa
 
 DamageInfo FlyingObject::DealDamage(ActorBase& receiver) {
     DamageInfo info{.sender = Caster(), .receiver = receiver, .skill = &exeActionInfo->Skill(), .tranHit = GetNode()};
+    info.bRepel = knocksBack;
     receiver.DoDamage(DamageMgr::TransmitDamage(info));
     return info;
 }

@@ -62,12 +62,15 @@ protected:
     /// Runs `OnHit` on the shapes in the circle, as many as `buffer` holds.
     void HitArea(Vec2 centre, float radius, LayerMask layers, std::span<Ref<Shape>> buffer);
 
-    // The steps of `OnHit`, for the kinds that have a rule of their own.
+    // The steps of `OnHit`.
     DamageInfo DealDamage(ActorBase& receiver);
     void CountPenetration();
     void RunEffectSlots();
     /// Runs one on-hit effect on the caster or on the context's target, as its trigger says.
     void AttackEff(const TouchSlot& slot);
+
+    bool knocksBack = true;
+    bool countsPenetration = true;
 
 private:
     friend class BulletMgr;

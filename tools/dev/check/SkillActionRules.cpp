@@ -53,9 +53,10 @@ void CheckNumbers(ContentCheck& check) {
         check.Expect(row.FloatOr("bulletGap", 0) > 0.05f, row, "the wind-up must outlast 0.05 seconds");
     for (const NamedRow& row : RowsOfActions({"KuWu_Mo"}))
         check.Expect(row.Flag("attackPlayer"), row, "a turret never ends, so attackPlayer must be 1 or they pile up");
-    for (const NamedRow& row : RowsOfActions({"ChuiZi_Mo", "HuoQiang", "HuoQiang_Xian", "HuoQiang_Mo", "JiaTeLin",
-                                              "JiaTeLin_Xian", "PaoHuoZhiYuan", "PaoHuoZhiYuan_Xian", "YeDanPenSheQi",
-                                              "YeDanPenSheQi_Mo", "M_SiWangFangDu", "M_DuWuPenShe", "M_XingZouFangDu"}))
+    for (const NamedRow& row :
+         RowsOfActions({"ChuiZi_Mo", "HuoQiang", "HuoQiang_Xian", "HuoQiang_Mo", "JiaTeLin", "JiaTeLin_Xian",
+                        "PaoHuoZhiYuan", "PaoHuoZhiYuan_Xian", "YeDanPenSheQi", "YeDanPenSheQi_Mo", "ShuangJieGun",
+                        "ShuangJieGun_Xian", "ZiBaoWuRenJi_Mo", "M_SiWangFangDu", "M_DuWuPenShe", "M_XingZouFangDu"}))
         check.Expect(row.IntOr("skillType", 0) != 1, row,
                      "this bullet keeps no count of hits, so skillType cannot be 1");
 }

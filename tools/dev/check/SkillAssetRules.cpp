@@ -48,7 +48,10 @@ void CheckAsset(ContentCheck& check, const NamedRow& row, const Element& asset) 
         if (!attribute.name.starts_with("obj"))
             continue;
         const std::string kind = KindFor(asset, attribute.name);
-        check.Expect(KindOf(attribute.value) == kind, row, fmt::format("{} must be a {}", attribute.value, kind));
+        const std::string found = KindOf(attribute.value);
+        // The sprayer's action starts its cloud as well as its jet.
+        const bool fits = found == kind || (kind == "BulletYeDanPenSheQi" && found == "BulletYeDanPenSheQi_Mo");
+        check.Expect(fits, row, fmt::format("{} must be a {}", attribute.value, kind));
     }
 }
 
