@@ -1,8 +1,10 @@
 #include "fight/GameMgr.h"
 
+#include "engine/animation/Figure.h"
 #include "engine/app/Failures.h"
 #include "engine/app/Log.h"
 #include "engine/app/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/routines/Invocations.h"
 #include "engine/scene/Binder.h"
 #include "engine/tween/Tween.h"
@@ -199,6 +201,12 @@ void GameMgr::RestorationGame() {
 void GameMgr::PerLoad() {
     for (const auto& [path, count] : stock)
         ObjectPoolMgr::Instance().Warm(path, count);
+
+    // Rasterising a new kind of monster in the middle of the fight would drop frames.
+    std::vector<Picture> pictures;
+    for (const Ref<Figure> figure : ObjectPoolMgr::Instance().GetNode().AllInChildren<Figure>())
+        std::ranges::copy(figure->Pictures(), std::back_inserter(pictures));
+    Use<Renderer>().Preload(pictures);
 }
 
 void GameMgr::UpdatePopupQueue() {
