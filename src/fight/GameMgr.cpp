@@ -290,6 +290,10 @@ void GameMgr::EndFight() {
 
 void GameMgr::ClearField() {
     UpdateMgr::SetPause(true);
+    // A destroyed node lasts until the frame's end, in which its weapons must not start anything new.
+    traPlayer->SetActive(false);
+    for (const Ref<ActorPlayerFollow> follower : actorPlayer->vecActorPlayerFollows)
+        follower->SetActive(false);
     actorPlayer->Clear();
     killMonsterDic.Clear();
     traPlayer->Destroy();
