@@ -5,6 +5,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FillCells.h"
+#include "engine/ui/Image.h"
 #include "fight/windows/BoxItem.h"
 #include "frame/LanguageMgr.h"
 #include "frame/audio/AudioMgr.h"
@@ -41,6 +42,7 @@ void SpecialBoxWindow::OnOpen() {
     dropItems = LevelDropManager::Instance().specialBoxDrop(isDropMutli ? richCardCount : 1);
     updateTips(false);
     imgAdIcon->SetActive(isDropMutli);
+    btn->GetNode().Get<Image>().SetPicture(isDropMutli ? "Skin/button-video" : "Skin/button-claim");
     btn->SetLabel(LanguageMgr::GetValue(isDropMutli ? takeAllText : takeText));
     ske->Play("open");
     AudioMgr::PlaySFX2D(AudioKey::KaiBaoXiang);
