@@ -61,15 +61,21 @@ std::optional<std::int64_t> GiftPacks::SecondsLeft(storeCfgKey key) {
     return static_cast<std::int64_t>(GameTimeHelper::GetTimeSpan(end).TotalSeconds());
 }
 
-void GiftPacks::Buy(storeCfgKey key, std::string_view unlock) {
+bool GiftPacks::IsUnlocked(std::string_view unlock) {
     const std::vector<std::string> level = Split(unlock, '-');
-    if (level.size() > 1 &&
-        !PlayerInfoMgr::Instance().checkIsLevelPassed(level[0], ParseInt(level[1]), ParseInt(level.at(2))))
+    return level.size() < 2 ||
+           PlayerInfoMgr::Instance().checkIsLevelPassed(level[0], ParseInt(level[1]), ParseInt(level.at(2)));
+}
+
+void GiftPacks::Buy(storeCfgKey key, std::string_view unlock) {
+    if (!IsUnlocked(unlock)) {
+        const std::vector<std::string> level = Split(unlock, '-');
         GameTopTip::Tips(LanguageMgr::Format(levelNeededText, level[1], level[2]));
-    else if (IsSoldOut(key))
+    } else if (IsSoldOut(key)) {
         GameTopTip::Tips(LanguageMgr::GetValue(soldOutText));
-    else
+    } else {
         PayMgr::Instance().BuyGoods(key);
+    }
 }
 
 void DailyDeal::AdvanceDay() {

@@ -28,8 +28,9 @@ public:
     /// Until the goods' run of open days ends; 0 on other days, and nothing for goods that are sold every day.
     static std::optional<std::int64_t> SecondsLeft(storeCfgKey key);
 
-    /// Buys for real money, or shows a tip that says why not. `unlock` names a level that must have been passed, as in
-    /// "L01-3-5", or is empty.
+    /// `unlock` names a level that must have been passed, as in "L01-3-5", or is empty.
+    static bool IsUnlocked(std::string_view unlock);
+    /// Buys for real money, or shows a tip that says why not.
     static void Buy(storeCfgKey key, std::string_view unlock = {});
 };
 
