@@ -14,7 +14,7 @@
 #include "tables/keys/storeCfg.h"
 #include "tables/keys/systemId.h"
 #include "ui/framework/UIManager.h"
-#include "ui/jumpers/Jumpers.h"
+#include "ui/jumpers/JumpInfo.h"
 
 namespace kestrun {
 
@@ -61,7 +61,7 @@ void SpHeroGiftBtn::Bind(Binder& layout) {
     std::string goods;
     layout.Value("goods", goods);
     m_key = ParseKey<storeCfgKey>(goods);
-    layout.Field("m_LifeTime", m_LifeTime);
+    layout.Field("label", m_LifeTime);
     layout.Click(".", this, &SpHeroGiftBtn::OnClick);
 }
 
@@ -78,7 +78,7 @@ Routine SpHeroGiftBtn::CountDown() {
 }
 
 void SpHeroGiftBtn::OnClick() {
-    ShopGiftJumper().Jump(jumpKey::A1);
+    ClassRegistry::Create<BaseJumper>("ShopGiftJumper")->Jump(jumpKey::A1);
 }
 
 } // namespace kestrun

@@ -7,7 +7,6 @@
 #include "frame/LanguageMgr.h"
 #include "frame/common/Common.h"
 #include "frame/events/GlobalEvent.h"
-#include "heroes/HeroDataMgr.h"
 #include "heroes/cells/HeroAnimItem.h"
 #include "heroes/config/HeroConfigInfoMgr.h"
 #include "items/cells/MaterialBgItem.h"
@@ -31,8 +30,10 @@ void SetIfThere(const Ref<Text>& text, std::string value) {
 
 /// The figure of the hero that comes first in the pack; empty if the pack starts with something else.
 std::string FigureOf(const StoreCfgBean& goods) {
-    const SharedHero first = HeroDataMgr::Instance().GetDefaultHeroInfo(std::string(NameOf(goods.Rewards.at(0).Key)));
-    return first ? first->Config().uiUrl : std::string();
+    const HeroConfigInfoMgr& heroes = HeroConfigInfoMgr::Instance();
+    const std::string_view first = NameOf(goods.Rewards.at(0).Key);
+    return std::ranges::count(heroes.HeroIds(), first) > 0 ? heroes.getHeroConfigInfosByHeroId(first)->front().uiUrl
+                                                           : "";
 }
 
 } // namespace

@@ -35,8 +35,8 @@ REGISTER_CLASS(VipWindow);
 
 void VipWindow::Bind(Binder& layout) {
     layout.Field("currencyBar", currencyBar);
-    layout.Field("m_CurLv", m_CurLv);
-    layout.Field("m_NextLv", m_NextLv);
+    layout.Field("m_CurLv/level", m_CurLv);
+    layout.Field("m_NextLv/level", m_NextLv);
     layout.Field("m_NextExp", m_NextExp);
     layout.Field("m_GetTips", m_GetTips);
     layout.Field("m_ProImage", m_ProImage);

@@ -28,7 +28,7 @@ void PageScrollView::Bind(Binder& layout) {
     layout.Field(".", scrollRect);
     layout.Value("m_dragNum", m_dragNum);
     scrollRect->inertia = false;
-    scrollRect->wheel = false;
+    wheelTurnsPages = std::exchange(scrollRect->wheel, false);
 }
 
 void PageScrollView::InitManager(int allItemNum, Callback<int> fun, int pageNum, int maxMovePage, bool isShowAnim) {
@@ -96,6 +96,8 @@ void PageScrollView::OnEndDrag(const PointerEvent&) {
 }
 
 bool PageScrollView::OnWheel(Vec2 notches) {
+    if (!wheelTurnsPages)
+        return false;
     const float forward = notches.x - notches.y;
     if (forward != 0)
         ChangePage(m_nowPage + (forward > 0 ? 1 : -1), true);

@@ -9,7 +9,8 @@ namespace kestrun {
 class ScrollView;
 
 /// Makes the horizontal scroll view of its node snap to whole pages; see the piece `PagedView`. The attribute
-/// `m_dragNum` asks for a drag of that many fifths of a page, where a quarter of one is not enough.
+/// `m_dragNum` asks for a drag of that many fifths of a page, where a quarter of one is not enough, and
+/// `wheel="false"` leaves the wheel to the list around it.
 class PageScrollView final : public Component, public DragHandler {
 public:
     static constexpr float SCROLL_SMOOTH_TIME = 0.12f;
@@ -48,6 +49,7 @@ private:
     /// Set while an animated move runs.
     std::optional<float> scrollTargetValue;
     bool stopMove = false;
+    bool wheelTurnsPages = true;
 };
 
 } // namespace kestrun
