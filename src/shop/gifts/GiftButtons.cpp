@@ -78,7 +78,7 @@ Routine SpHeroGiftBtn::CountDown() {
 }
 
 void SpHeroGiftBtn::OnClick() {
-    ClassRegistry::Create<BaseJumper>("ShopGiftJumper")->Jump(jumpKey::A1);
+    ClassRegistry::Make<BaseJumper>("ShopGiftJumper")->Jump(jumpKey::A1);
 }
 
 } // namespace kestrun
