@@ -1,0 +1,169 @@
+#include "engine/physics/Shape.h"
+#include "fight/actors/DamageMgr.h"
+#include "skills/Heading.h"
+#include "skills/SkillFightTest.h"
+#include "skills/SkillMgr.h"
+#include "skills/SkillTable.h"
+
+#include <set>
+
+namespace kestrun {
+namespace {
+
+/// How a form's first flying objects leave a caster that faces right.
+enum class Aim { Any, Ahead, AheadAndBehind, AtNearest, Ring };
+
+/// As `count`: the skill's number of bullets.
+constexpr int asListed = 0;
+
+struct Form {
+    std::string id;
+    int firstLevel;
+    int lastLevel;
+    /// What one cast releases itself, and how many.
+    std::string kind;
+    int count = asListed;
+    Aim aim = Aim::Any;
+    bool stays = false;
+};
+
+void PrintTo(const Form& form, std::ostream* out) {
+    *out << form.kind;
+}
+
+const Form forms[] = {
+    {"bd01001", 1, 5, "BulletKuWu", asListed, Aim::Ahead},
+    {"bd01001", 6, 6, "DianCiQiang_Mo_Shooter", 1, Aim::Any, true},
+    {"bd01002", 1, 5, "BulletChuiZi"},
+    {"bd01002", 6, 6, "BulletChuiZiMo", asListed, Aim::Ring},
+    {"bd01003", 1, 4, "BulletDianCiQiang", asListed, Aim::Ahead},
+    {"bd01003", 5, 5, "BulletDianCiQiang", 2, Aim::AheadAndBehind},
+    {"bd01003", 6, 6, "BulletDianCiQiang", 10, Aim::Ahead},
+    {"bd01004", 1, 6, "BulletFangHuZhao", 1, Aim::Any, true},
+    {"bd01005", 1, 5, "BulletDunPai"},
+    {"bd01006", 1, 6, "BulletShouLiJian", asListed, Aim::AtNearest},
+    {"bd01007", 1, 6, "BulletHuoQiang", asListed, Aim::Ring},
+    {"bd01008", 1, 5, "BulletGongJian"},
+    {"bd01009", 1, 5, "BulletHuoQiuFaSheQi"},
+    {"bd01010", 1, 6, "BulletWanCiLingYu", asListed, Aim::Ring},
+    {"bd01011", 1, 5, "BulletZhanFu", asListed, Aim::AtNearest},
+    {"bd01011", 6, 6, "BulletZhanFu_Mo", 8, Aim::Ahead},
+    {"bd01012", 1, 6, "BulletXuanTingWuRenJi", 1, Aim::Any, true},
+    {"bd01013", 1, 4, "BulletJiaTeLinShooter", 1},
+    {"bd01013", 5, 5, "BulletJiaTeLin_Xian"},
+    {"bd01014", 1, 5, "BulletShuangJieGun"},
+    {"bd01015", 1, 4, "BulletYeDanPenSheQi", 1},
+    {"bd01015", 5, 5, "YeDanPenSheQi_Xian_Shooter", 1},
+    {"bd01015", 6, 6, "BulletYeDanPenSheQi_Mo", 1},
+    {"bd01016", 1, 5, "BulletPaoHuoZhiYuan"},
+    {"bd01017", 1, 6, "BulletZiBaoWuRenJi"},
+};
+
+/// Where the monster stands that is nearest to the leader.
+constexpr Vec2 nearestOffset{-0.9f, -0.9f};
+
+class WeaponsTest : public SkillFightTest, public testing::WithParamInterface<Form> {
+protected:
+    /// Close enough together that no shot can slip through.
+    static std::vector<Ref<ActorEnemy>> Surround() {
+        std::vector<Ref<ActorEnemy>> crowd{SpawnElite(nearestOffset)};
+        for (const auto& [radius, count] : {std::pair{1.9f, 10}, {3.4f, 20}}) {
+            for (int i = 0; i < count; ++i)
+                crowd.push_back(SpawnElite(FromHeading(static_cast<float>(i * RingStep(count))) * radius));
+        }
+        for (const auto monster : crowd)
+            monster->collider->isTrigger = true;
+        return crowd;
+    }
+
+    /// Plays the shot out, and gives the way that each of its flying objects of the kind set off.
+    std::vector<Vec2> Watch(const std::string& kind, std::span<const Ref<ActorEnemy>> crowd, std::set<float>& wounds) {
+        std::vector<Vec2> ways;
+        std::vector<Ref<FlyingObject>> alive;
+        for (int frame = 0; frame < 400; ++frame) {
+            const auto before = std::exchange(alive, Bullets());
+            for (const auto bullet : alive) {
+                if (std::ranges::count(before, bullet) == 0 && ClassRegistry::NameOf(typeid(*bullet)) == kind)
+                    ways.push_back(WayOf(*bullet));
+            }
+            Step();
+            for (const auto monster : crowd) {
+                if (const float wound = DamageTakenBy(*monster); wound > 0)
+                    wounds.insert(wound);
+                monster->SetHp(monster->MaxHP());
+            }
+        }
+        return ways;
+    }
+
+    static Vec2 WayOf(FlyingObject& bullet) {
+        if (bullet.vDir != Vec2{})
+            return bullet.vDir;
+        return (bullet.Position() - Leader().Position()).Normalized();
+    }
+
+    static void ExpectAim(Aim aim, const std::vector<Vec2>& ways) {
+        const int count = static_cast<int>(ways.size());
+        for (int i = 0; i < count; ++i) {
+            if (aim == Aim::Ahead) {
+                EXPECT_GT(ways[i].x, 0.9f);
+            } else if (aim == Aim::AheadAndBehind) {
+                EXPECT_EQ(ways[i].x, i == 0 ? 1 : -1);
+            } else if (aim == Aim::Ring) {
+                EXPECT_LT(Distance(ways[i], FromHeading(static_cast<float>(i * RingStep(count)))), 0.01f);
+            }
+        }
+        if (aim == Aim::AtNearest) {
+            EXPECT_LT(Distance(ways.at(0), nearestOffset.Normalized()), 0.01f);
+        }
+    }
+};
+
+TEST_P(WeaponsTest, EveryLevelReleasesItsBulletsHurtsByTheFormulaAndEnds) {
+    const Form& form = GetParam();
+    Use<Physics>().IgnoreLayers("HeroBullet", "Obstacle");
+    const auto crowd = Surround();
+    std::weak_ptr<ExeActionInfo> shot;
+    for (int level = form.firstLevel; level <= form.lastLevel; ++level) {
+        SCOPED_TRACE(level);
+        BulletMgr::Instance()->Clear();
+        StepSeconds(0.3f);
+        const SkillCombat& skill = Record(form.id, level);
+        shot = Cast(Leader(), skill);
+        std::set<float> wounds;
+        const std::vector<Vec2> ways = Watch(form.kind, crowd, wounds);
+
+        EXPECT_EQ(std::ssize(ways), form.count == asListed ? SkillMgr::GetBulletNum(Leader(), skill) : form.count);
+        ExpectAim(form.aim, ways);
+        DamageInfo hit{.sender = Leader(), .receiver = crowd[0], .skill = &skill};
+        ASSERT_FALSE(wounds.empty());
+        EXPECT_NEAR(*wounds.rbegin(), DamageMgr::TransmitDamage(hit).fDamage, 0.1f);
+        EXPECT_EQ(DamageTakenBy(Leader()), 0);
+        EXPECT_EQ(Bullets().empty(), !form.stays);
+        EXPECT_EQ(skill.IsCastOnce(), form.stays);
+    }
+    shot = Cast(Leader(), Record(form.id, form.lastLevel));
+    Step(5);
+    ExpectNothingSurvivesTheFight(shot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WeaponsTest, testing::ValuesIn(forms),
+                         [](const auto& test) { return test.param.id + "_" + std::to_string(test.param.firstLevel); });
+
+using WeaponFormsTest = GameTest;
+
+TEST_F(WeaponFormsTest, NoLevelOfAnyWeaponIsLeftOutOfTheTable) {
+    const SkillIndex& weapons = SkillTable::Instance().dicSkillIDIn;
+    for (const std::string& id : weapons.Ids()) {
+        for (const auto& [level, record] : weapons.At(id)) {
+            const auto covers = [&](const Form& form) {
+                return form.id == id && form.firstLevel <= level && level <= form.lastLevel;
+            };
+            EXPECT_TRUE(std::ranges::any_of(forms, covers)) << id << " " << level;
+        }
+    }
+}
+
+} // namespace
+
+} // namespace kestrun
