@@ -3,6 +3,7 @@
 #include "engine/app/Log.h"
 #include "engine/app/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UserInterface.h"
 #include "fight/UpdateMgr.h"
 #include "fight/actors/MonsterSnap.h"
 #include "frame/LanguageMgr.h"
@@ -75,6 +76,7 @@ void GameInit::InitGame() {
     Use<Log>().enabled = false;
     // The loading screen already speaks the player's language.
     LanguageMgr::Instance();
+    Use<UserInterface>().buttonClicked.Add(Instance(), [] { AudioMgr::PlaySFX2D(AudioKey::BT); });
 }
 
 void GameInit::Start() {
