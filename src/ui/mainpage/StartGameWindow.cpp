@@ -30,7 +30,7 @@ void StartGameWindow::Bind(Binder& layout) {
     layout.Field("txtLevel", txtLevel);
     layout.Field("txtRecommon", txtRecommon);
     layout.Click("editTeam", this, &StartGameWindow::onBtnSwitch);
-    layout.Click("start", this, [this] { lineup->StartBattleFrom(*this); });
+    layout.Click("start", this, [this] { StartBattleFrom(*this); });
     lineup->seatClicked = {this, &StartGameWindow::onBtnSwitch};
 }
 
