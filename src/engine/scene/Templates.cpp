@@ -153,7 +153,7 @@ Element Templates::Expand(Element element, int depth) {
         return element;
     if (depth > maxIncludeDepth)
         Fail(element, "the template includes itself");
-    if (element.tag != "Node" && !ClassRegistry::Contains(element.tag)) {
+    if (element.tag != "Node" && (!ClassRegistry::Contains(element.tag) || Exists("Pieces/" + element.tag))) {
         const std::string path = element.tag == "Include" ? element.Take("template") : "Pieces/" + element.tag;
         if (!Exists(path))
             Fail(element, fmt::format("<{}> is no class, and there is no template \"{}\"", element.tag, path));

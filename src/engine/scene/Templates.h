@@ -14,8 +14,9 @@ namespace kestrun {
 /// `tag` and `physicsLayer`. An attribute that nothing reads is an error.
 ///
 /// `<Include template="path"/>` stands for the root of another template, and any other tag for the template
-/// "Pieces/<tag>". The including element's attributes replace the root's (`class` and `style` are added to them), and
-/// `someId.attribute` replaces one further in. Its children go to the `<Slot/>`, or by `slot="name"` to the
+/// "Pieces/<tag>", which also goes before a class of that name. The including element's attributes replace the root's
+/// (`class` and `style` are added to them), and `someId.attribute` replaces one further in. Its children go to the
+/// `<Slot/>`, or by `slot="name"` to the
 /// `<Slot name="name"/>`, or else to the end of the root. A root declares parameters as `param.title="default"`; an
 /// attribute uses one as "$title". An element whose `if` is empty or "false" is left out.
 class Templates final : public Service {

@@ -26,7 +26,10 @@ void ShowLine(Node& line, const std::string& text) {
 
 void ShowReward(MaterialItem& cell, const std::string& entry) {
     const std::vector<std::string> fields = Split(entry, ',');
-    cell.updateItem(fields[0], fields.at(1), static_cast<ItemType>(MaterialItem::getType(fields[0])));
+    if (static_cast<ItemType>(MaterialItem::getType(fields[0])) == ItemType::bd)
+        cell.updateItem(fields[0], fields.at(1), ItemType::bd);
+    else
+        cell.updateItem(fields[0], fields.at(1));
 }
 
 } // namespace
