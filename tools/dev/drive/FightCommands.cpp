@@ -12,6 +12,7 @@
 #include "fight/hud/GameUI.h"
 #include "fight/pickups/SpecialBox.h"
 #include "frame/startup/GameInit.h"
+#include "ui/framework/UIManager.h"
 
 #include <fmt/format.h>
 
@@ -28,6 +29,7 @@ void EnterLevel(Script& script, const Arguments& arguments) {
     FightInfo::Instance().strFightLevelID = arguments.Plain(0);
     if (arguments.words.size() > 1)
         SeatTeam(Split(arguments.Plain(1), ','));
+    UIManager::CloseAllUI();
     GameInit::Instance().ChangeScene(GameInit::strGameScene);
     if (!script.Player().WaitUntil(GameMgr::bGameRunning))
         throw std::runtime_error("the fight did not start");
