@@ -1,0 +1,134 @@
+#include "heroes/recruit/ShopRecruitItem.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/routines/Invocations.h"
+#include "engine/ui/Text.h"
+#include "frame/LanguageMgr.h"
+#include "frame/events/EMCommonEvent.h"
+#include "frame/events/GlobalEvent.h"
+#include "frame/time/CountDownTimerManager.h"
+#include "heroes/recruit/RecruitBean.h"
+#include "heroes/recruit/RecruitBtnController.h"
+#include "heroes/recruit/RecruitOffer.h"
+#include "heroes/recruit/Recruiting.h"
+#include "heroes/recruit/windows/CardPoolWeightTipsWindow.h"
+#include "heroes/recruit/windows/OpenBoxWindow.h"
+#include "shop/videos/ADMgr.h"
+#include "shop/videos/AdConfigBean.h"
+#include "tables/keys/recruit.h"
+#include "ui/framework/UIManager.h"
+
+namespace kestrun {
+
+REGISTER_CLASS(ShopRecruitItem);
+
+namespace {
+
+constexpr int freeAgainText = 243;
+constexpr float firstShakeSeconds = 1;
+constexpr float shakeIntervalSeconds = 5;
+
+} // namespace
+
+void ShopRecruitItem::Bind(Binder& layout) {
+    layout.Field("m_Title", m_Title);
+    layout.Field("offer", offer);
+    layout.Field("figure", box);
+    layout.Field("m_CountDown_Text", m_CountDown_Text);
+    layout.Fields("buy", BtnCtrls);
+    layout.Value("EnableShake", EnableShake);
+
+    std::string key = "rct03";
+    layout.Value("TargetKey", key);
+    TargetKey = ParseKey<recruitKey>(key);
+    std::vector<std::string> names;
+    layout.Value("kinds", names);
+    for (const std::string& name : names)
+        kinds.push_back(ParseKey<recruitKey>(name));
+
+    layout.OptionalField("m_ad_Btn", m_ad_Btn);
+    if (m_ad_Btn)
+        layout.Click("m_ad_Btn", this, &ShopRecruitItem::OnVedioBtn);
+    layout.Click("odds", this, [this] { CardPoolWeightTipsWindow::OpenFor(RecruitBean(TargetKey).rdmPool); });
+    for (const Ref<RecruitBtnController>& buttons : BtnCtrls) {
+        buttons->MatClickCall = {this, &ShopRecruitItem::OnMatBtn};
+        buttons->ItemClickCall = {this, &ShopRecruitItem::OnItemBtn};
+    }
+}
+
+void ShopRecruitItem::WhenEnabled() {
+    GlobalEvent::AddEvent(EMCommonEvent::HeroBoxRefresh, {this, &ShopRecruitItem::RefreshSelf});
+    RefreshSelf();
+}
+
+void ShopRecruitItem::WhenStarted() {
+    if (!EnableShake)
+        return;
+    Invocations::InvokeRepeating(firstShakeSeconds, shakeIntervalSeconds, {this, &ShopRecruitItem::ShakeRepetexd});
+    box->completed.Add(this, [this] { box->Play("idle"); });
+}
+
+void ShopRecruitItem::WhenDisabled() {
+    GlobalEvent::RemoveEvent(EMCommonEvent::HeroBoxRefresh, {this, &ShopRecruitItem::RefreshSelf});
+}
+
+void ShopRecruitItem::EachFrame() {
+    if (!m_CountDown_Text->IsActive())
+        return;
+    ShowCoolDown();
+    if (!m_CountDown_Text->IsActive())
+        RefreshSelf();
+}
+
+void ShopRecruitItem::RefreshSelf() {
+    const RecruitBean kind(TargetKey);
+    CountDownName = kind.CountDownName();
+    m_Title->SetText(LanguageMgr::GetValue(kind.name));
+    offer->Show(kind);
+    ShowCoolDown();
+    for (std::size_t i = 0; i < BtnCtrls.size(); ++i)
+        BtnCtrls[i]->SetInfo(kinds.at(i));
+}
+
+void ShopRecruitItem::ShowCoolDown() {
+    const auto coolDown = CountDownTimerManager::Instance().GetCountDownTimer(CountDownName);
+    const bool isCooling = coolDown && !coolDown->IsTimeUp();
+    if (m_ad_Btn)
+        m_ad_Btn->SetActive(!isCooling);
+    m_CountDown_Text->SetActive(isCooling);
+    if (isCooling)
+        m_CountDown_Text->SetText(LanguageMgr::GetValue(freeAgainText) + coolDown->GetCurrentTimeHMS());
+}
+
+void ShopRecruitItem::ShakeRepetexd() {
+    if (IsRunning())
+        box->Play("shake");
+}
+
+void ShopRecruitItem::OnVedioBtn() {
+    const AdConfigBean slot(RecruitBean(TargetKey).adID);
+    ADMgr::Instance().ShowForReward(slot.Key(), {this, [this, seconds = slot.RefreshTime] {
+                                                     CountDownTimerManager::Instance().AddCountDownTimer(CountDownName,
+                                                                                                         seconds);
+                                                     OpenBox(TargetKey, false);
+                                                 }});
+}
+
+void ShopRecruitItem::OnMatBtn(recruitKey key) {
+    if (PayForRecruit(RecruitBean(key).expendMats().at(0)))
+        OpenBox(key, true);
+}
+
+void ShopRecruitItem::OnItemBtn(recruitKey key) {
+    if (PayForRecruit(RecruitBean(key).itemExpendMat))
+        OpenBox(key, true);
+}
+
+void ShopRecruitItem::OpenBox(recruitKey key, bool needdelete) {
+    const auto window = UIManager::OpenUIWindow<OpenBoxWindow>();
+    window->CloseCall = {this, [] { GlobalEvent::DispatchEvent(EMCommonEvent::HeroBoxRefresh); }};
+    window->OpenBox(key, needdelete);
+    RefreshSelf();
+}
+
+} // namespace kestrun
