@@ -70,8 +70,8 @@ std::string GameCommon::GetQualityStr(int quality) {
     return look ? LanguageMgr::GetValue(look->textId) : "";
 }
 
-std::string GameCommon::GetQualitySignImgUrl(int quality) {
-    return fmt::format("Quality/Sign/{}", quality);
+std::string GameCommon::GetQualitySignImgUrl(std::string_view letter) {
+    return fmt::format("Quality/Sign/{}", letter);
 }
 
 std::string GameCommon::getNormalQualityBgImgUrl(int quality) {

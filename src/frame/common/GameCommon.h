@@ -29,7 +29,7 @@ public:
     static std::string GetQualitySignStr(int quality);
     static std::string GetQualityStr(int quality);
 
-    static std::string GetQualitySignImgUrl(int quality);
+    static std::string GetQualitySignImgUrl(std::string_view letter);
     static std::string getNormalQualityBgImgUrl(int quality);
     static std::string getBdBgUrlByQuality(int quality);
     static std::string getTeamQualityBgImgUrl(int quality);

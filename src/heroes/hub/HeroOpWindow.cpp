@@ -28,7 +28,7 @@ constexpr int yieldText = 477;
 } // namespace
 
 void HeroOpWindow::Bind(Binder& layout) {
-    layout.Field("title", m_HeroName);
+    layout.Field("m_HeroName", m_HeroName);
     layout.Field("figure", m_HeroAnimItem);
     layout.Field("LevelText", txtLevel);
     layout.Field("listStar", listStar);

@@ -49,7 +49,7 @@ void BoxCard::SetInfo(const HeroConfigInfo& hero) {
     m_HeroIcon->SetPicture(hero.iconUrl);
     m_QualityBg->SetPicture(HeroConfigInfoMgr::GetBoxCardBgPath(hero.quality));
     m_heroName->SetText(GameCommon::GetQualityColorString(hero.quality, hero.HeroNameString()));
-    qualitySign->SetPicture(GameCommon::GetQualitySignImgUrl(hero.quality));
+    qualitySign->SetPicture(GameCommon::GetQualitySignImgUrl(hero.QualityString()));
     listStar->Show(hero.quality, hero.star);
 }
 
