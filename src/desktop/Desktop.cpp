@@ -94,6 +94,10 @@ void Desktop::OnPhase(Phase phase) {
     }
 }
 
+void Desktop::StopLocalServices() {
+    services.reset();
+}
+
 void Desktop::OnSaveFailing(bool failing) {
     saveWarning = failing ? saveFailingText : saveWorkingText;
 }

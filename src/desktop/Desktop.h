@@ -32,6 +32,8 @@ public:
 
     /// Of the last text message that the local services sent.
     const std::string& LastLoginCode() const { return lastLoginCode; }
+    /// Leaves their address unanswered for the rest of the app's life, as when a server is down.
+    void StopLocalServices();
 
 private:
     void OpenSave();

@@ -32,6 +32,16 @@ TEST_F(ShopWindowsTest, ADoubleTapEmptiesTheSafeOnce) {
     EXPECT_EQ(Gain("matCash", [&] { DoubleTap("BaoXianGuiWindow/claim"); }), 2000);
 }
 
+TEST_F(ShopWindowsTest, ADoubleTapClaimsOnce) {
+    PassUpTo(1, 2);
+    const std::tuple<std::string, std::string, int> claims[] = {
+        {"VipWindow", "m_RewardBtn", 1000}, {"PassPortWindow", "dlRender/row[0]/ordinaryReward", 880}};
+    for (const auto& [window, button, gold] : claims) {
+        UIManager::OpenUIWindow(window);
+        EXPECT_EQ(Gain("matCoin", [&] { DoubleTap(button); }), gold) << window;
+    }
+}
+
 TEST_F(ShopWindowsTest, TheQuickGemWindowReportsItsClosingOnce) {
     int closings = 0;
     UIManager::OpenUIWindow<FastBuyGameCashWindow>()->CloseCall = {this, [&] { ++closings; }};

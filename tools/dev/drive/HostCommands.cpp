@@ -13,8 +13,13 @@ void TypeLoginCode(Script&, const Arguments&) {
     player.Type(Use<Desktop>().LastLoginCode());
 }
 
+void StopServers(Script&, const Arguments&) {
+    Use<Desktop>().StopLocalServices();
+}
+
 const DriveCommands commands{
     {"enter login code", "types the code that the host's notification shows", TypeLoginCode},
+    {"stop servers", "no request is answered until the next restart", StopServers},
 };
 
 } // namespace
