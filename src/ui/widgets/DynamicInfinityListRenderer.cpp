@@ -64,7 +64,9 @@ Routine DynamicInfinityListRenderer::ScrollTo(int index, float delay) {
     co_await Wait::FrameEnd();
     const int row = std::max(0, std::min(index, count + 2 - RendererCount())) / ColumnCount;
     const Vec2 from = GetWidget().AnchoredPosition();
-    const Vec2 to{from.x, BlockSize().y * static_cast<float>(row)};
+    // Stopping short of the end must not leave the item below the view.
+    const float itemBottom = BlockSize().y * static_cast<float>(index / ColumnCount + 1);
+    const Vec2 to{from.x, std::max(BlockSize().y * static_cast<float>(row), itemBottom - ViewHeight())};
     mScrollRect->StopMovement();
     for (float elapsed = Time::Delta(); elapsed < delay; elapsed += Time::Delta()) {
         GetWidget().SetAnchoredPosition(Lerp(from, to, elapsed / delay));
