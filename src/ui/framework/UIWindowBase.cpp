@@ -9,7 +9,6 @@ namespace kestrun {
 namespace {
 
 constexpr float enterScale = 0.31f;
-constexpr float backdropAlpha = 0.84f;
 
 } // namespace
 
@@ -23,6 +22,7 @@ void UIWindowBase::BindBase(Binder& layout) {
                    {"PopUp", PopUp},
                    {"TipsUI", TipsUI}});
     layout.Value("effectTime", fEffTime);
+    layout.Value("backdropAlpha", backdropAlpha);
     layout.OptionalField("m_uiRoot", m_uiRoot);
     if (layout.Find("m_bgMask"))
         layout.Click("m_bgMask", this, &UIWindowBase::OnClickNull);

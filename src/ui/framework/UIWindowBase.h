@@ -17,9 +17,9 @@ using UICallBack = Callback<UIWindowBase&, const ObjectArray&>;
 /// The root component of every window. `UIManager` makes a window from the layout named after its class when it is
 /// first opened, hides it when it closes, and uses it again; windows outlive scenes.
 ///
-/// The layout's root gives the `layer`, and may give `effectTime`. Its own image is the backdrop, the node "m_uiRoot"
-/// is what pops in, and the buttons "close" and "m_bgMask" (beside the panel) are bound here to `OnClickClose`.
-/// A window's own `Bind` need not call this class's.
+/// The layout's root gives the `layer`, and may give `effectTime` and `backdropAlpha`. Its own image is the backdrop,
+/// the node "m_uiRoot" is what pops in, and the buttons "close" and "m_bgMask" (beside the panel) are bound here to
+/// `OnClickClose`. A window's own `Bind` need not call this class's.
 class UIWindowBase : public UIBase {
 public:
     enum class WindowStatus { Create, Open, Close, OpenAnim, CloseAnim, Pause, Hide };
@@ -73,6 +73,7 @@ private:
     void BindBase(Binder& layout) final;
 
     UIType m_UIType = UIType::Normal;
+    float backdropAlpha = 0.84f;
     RoutineHandle animation;
 };
 
