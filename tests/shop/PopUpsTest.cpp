@@ -58,6 +58,14 @@ TEST_F(PopUpsTest, ASequenceIgnoresOtherEventsAndOpensTheFirstOfferLeft) {
     EXPECT_EQ(Play(rule), "MonthCardWindow");
 }
 
+TEST_F(PopUpsTest, AChapterPackOfferOpensAtTheFirstPackLeft) {
+    Grant(storeCfgKey::sectionBag001);
+    UserOpCollection rule = Rule({{"opResults", "PopOutSectionGift"}});
+    rule.UpdateOp(GameLose);
+    rule.UpdateOp(PageToMain);
+    EXPECT_NO_THROW(player.Find("SectionGiftWindow/\"@goods.section2\""));
+}
+
 TEST_F(PopUpsTest, ARuleThatIsHeldBackIsNotCountedButOneWithNothingToSellIs) {
     for (const auto& [column, text] : {std::pair("porb", "0"), {"dayMax", "0"}, {"PassLevel", "L01-3-2"}}) {
         UserOpCollection rule = Rule({{column, text}});
