@@ -49,8 +49,6 @@ void PassPortWindow::Bind(Binder& layout) {
 }
 
 void PassPortWindow::OnOpen() {
-    using enum MainMaterialsPanel::EMMATType;
-    MainMaterialsPanel::Lend(currencyBar, {Life, JinHua, Coin, Cash, Setting});
     PassPortMgr::Instance().CheckSeason();
     GlobalEvent::AddEvent(EMPassPort::updatePassPortView, {this, &PassPortWindow::updateLevel});
     GlobalEvent::AddEvent(EMPassPort::updatePassPortItem, {this, &PassPortWindow::refreshItem});
@@ -67,6 +65,9 @@ void PassPortWindow::OnClose() {
 }
 
 Routine PassPortWindow::EnterAnim() {
+    // This also runs on the way back from the settings, which send the bar home.
+    using enum MainMaterialsPanel::EMMATType;
+    MainMaterialsPanel::Lend(currencyBar, {Life, JinHua, Coin, Cash, Setting});
     co_return;
 }
 

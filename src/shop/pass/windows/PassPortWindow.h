@@ -17,7 +17,7 @@ public:
     void Bind(Binder& layout) override;
     void OnOpen() override;
     void OnClose() override;
-    /// The layout's own clip takes its place.
+    /// Ends at once; the layout has a clip of its own.
     Routine EnterAnim() override;
 
 private:
