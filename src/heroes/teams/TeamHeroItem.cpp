@@ -34,6 +34,7 @@ void TeamHeroItem::Bind(Binder& layout) {
     layout.Field("txtLevel", txtLevel);
     layout.Field("listStar", listStar);
     layout.Field("imgCap", imgCap);
+    layout.Field("vacancy", vacancy);
     layout.Field("emptyNode", emptyNode);
     layout.Field("lockNode", lockNode);
     layout.Field("txtTips", txtTips);
@@ -53,7 +54,7 @@ void TeamHeroItem::updateHero(SharedHero hero, int idx, bool unlocked, std::stri
     imgCap->SetActive(isTaken && idx == BattleTeamMgr::captainSeat);
     emptyNode->SetActive(isUnlock && !info);
     lockNode->SetActive(!isUnlock);
-    txtTips->SetActive(!isTaken);
+    vacancy->SetActive(!isTaken);
     if (isTaken)
         ShowHero();
     else

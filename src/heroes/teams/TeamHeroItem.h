@@ -32,6 +32,7 @@ private:
     Ref<Text> txtLevel;
     Ref<HeroStarRow> listStar;
     Ref<Node> imgCap;
+    Ref<Node> vacancy;
     Ref<Node> emptyNode;
     Ref<Node> lockNode;
     Ref<Text> txtTips;
