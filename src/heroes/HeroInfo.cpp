@@ -22,6 +22,10 @@ const HeroConfigInfo& HeroInfo::Config() const {
     throw std::out_of_range(fmt::format("there is no hero {} of quality {} and star {}", heroId, quality, star));
 }
 
+const HeroConfigInfo& HeroInfo::NextStarConfig() const {
+    return HeroInfo{.id = {}, .heroId = heroId, .quality = quality, .star = star + 1}.Config();
+}
+
 bool HeroInfo::GetInUse() const {
     return HeroDataMgr::Instance().InUse(id);
 }

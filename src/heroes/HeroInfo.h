@@ -31,6 +31,8 @@ struct HeroInfo {
 
     /// The kind's configuration at this quality and star. Throws if there is none.
     const HeroConfigInfo& Config() const;
+    /// The same for one star more.
+    const HeroConfigInfo& NextStarConfig() const;
     /// A copy that nobody has grown yet.
     bool IsInitial() const { return level == 1 && star == 1 && bdLevel == 1 && bdExp == 0; }
 

@@ -1,5 +1,6 @@
 #include "heroes/cells/HeroAnimItem.h"
 
+#include "engine/animation/Figure.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
@@ -19,8 +20,12 @@ void HeroAnimItem::SetInfo(const std::string& path) {
         return;
     url = path;
     stand->DestroyChildren();
-    if (Use<Templates>().Exists(url))
-        Instantiate(url, stand);
+    figure = Use<Templates>().Exists(url) ? Instantiate(url, stand).FindInChildren<Figure>() : nullptr;
+}
+
+void HeroAnimItem::Loop(std::string_view clip) {
+    if (figure)
+        figure->Play(clip, true);
 }
 
 void HeroQualityAnimItem::Bind(Binder& layout) {

@@ -4,6 +4,7 @@
 
 namespace kestrun {
 
+class Figure;
 class HeroConfigInfo;
 class Image;
 
@@ -13,9 +14,12 @@ public:
     void Bind(Binder& layout) override;
     /// Keeps the figure if it is the one shown. A template that does not exist leaves the stand empty.
     void SetInfo(const std::string& path);
+    /// Repeats one of the figure's clips.
+    void Loop(std::string_view clip);
 
 private:
     Ref<Node> stand;
+    Ref<Figure> figure;
     std::string url;
 };
 

@@ -64,6 +64,14 @@ std::string panelEftBean::GetDesc() const {
     return num2 == absent ? ReplaceAll(text, placeholder, written(num)) : FillPair(text, written(num), written(num2));
 }
 
+const panelEftBean* FindSameEffect(const std::vector<panelEftBean>& effects, const panelEftBean& wanted) {
+    const auto found = std::ranges::find_if(effects, [&wanted](const panelEftBean& effect) {
+        return effect.id == wanted.id && effect.type == wanted.type && effect.isBasic == wanted.isBasic &&
+               effect.isInitBd == wanted.isInitBd;
+    });
+    return found == effects.end() ? nullptr : &*found;
+}
+
 const std::string& EffectIconPath(std::string_view id) {
     return IconRow(id).Text(uiIconType::siconUrl);
 }

@@ -57,6 +57,9 @@ void MergeEffects(std::vector<panelEftBean>& sums, const std::vector<panelEftBea
     }
 }
 
+/// The first of `effects` with the id, the type and the flags of `wanted`, or null.
+const panelEftBean* FindSameEffect(const std::vector<panelEftBean>& effects, const panelEftBean& wanted);
+
 /// The picture of a property, life skill, force or trait.
 const std::string& EffectIconPath(std::string_view id);
 

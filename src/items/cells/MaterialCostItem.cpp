@@ -40,6 +40,10 @@ void MaterialCostItem::updateItem(const std::string& id, int needNum, bool isSho
     imgBg->SetActive(false);
 }
 
+void MaterialCostItem::Show(const MaterialNumModel& cost) {
+    updateItem(NameOf(cost.Key), cost.Num, false);
+}
+
 void MaterialCostItem::updateHero(const std::string& heroId, int quality, int star, int num,
                                   const std::string& excludedId) {
     const int idle = HeroDataMgr::Instance().getUnUsedInitialHeroNumByHeroId(heroId, excludedId);

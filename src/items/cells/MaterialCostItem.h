@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "items/MaterialNumModel.h"
 
 namespace kestrun {
 
@@ -14,6 +15,9 @@ public:
 
     /// With `isShowCur` it reads "held/needed".
     void updateItem(const std::string& id, int needNum, bool isShowCur);
+    // For `FillCells`, from a material list or from summed counts.
+    void Show(const MaterialNumModel& cost);
+    void ShowCount(const MaterialCounts::value_type& cost) { updateItem(cost.first, cost.second, false); }
     /// A cost in idle, ungrown copies of a hero kind; the hero `excludedId` is not counted.
     void updateHero(const std::string& heroId, int quality, int star, int num, const std::string& excludedId);
 

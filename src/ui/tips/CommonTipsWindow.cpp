@@ -5,7 +5,6 @@
 #include "frame/LanguageMgr.h"
 #include "items/cells/MaterialBgItem.h"
 #include "items/cells/MaterialCostItem.h"
-#include "tables/keys/materials.h"
 
 namespace kestrun {
 
@@ -33,9 +32,7 @@ void CommonTipsWindow::OnOpenWith(const ObjectArray& objs) {
 void CommonTipsWindow::setConfig(Callback<> confirm, Callback<> cancel, std::string_view costMaterials) {
     confirmCallBack = std::move(confirm);
     cancelCallBack = std::move(cancel);
-    FillCells(costItem, ParseMaterialList(costMaterials), [](MaterialCostItem& cell, const MaterialNumModel& cost) {
-        cell.updateItem(NameOf(cost.Key), cost.Num, false);
-    });
+    FillCells(costItem, ParseMaterialList(costMaterials), &MaterialCostItem::Show);
     listCost->SetActive(!costMaterials.empty());
 }
 
