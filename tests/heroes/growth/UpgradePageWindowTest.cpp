@@ -61,16 +61,18 @@ TEST_F(UpgradePageWindowTest, ClosingAllWindowsEndsItsSubscriptions) {
 
 TEST_F(UpgradePageWindowTest, AShortageAndTheStarTabAreReportedToTheOffers) {
     PassUpTo(3, 1);
+    // The rules then count without opening anything.
     for (const char* rule : {"popOut04", "popOut05"})
-        Pin(Tables::windowTips().Text(rule, windowTipsType::porb), "1");
+        Pin(Tables::windowTips().Text(rule, windowTipsType::opResults), "");
     UserOpMgr& offers = UserOpMgr::Instance();
-    offers.Init();
     Hold("matCoin", 0);
-    Open(best);
-    player.Tap("tabUpstage");
-    player.Tap("tabUpgrade");
-    player.Tap("evolveView/btnUpgrade");
-    offers.UpdateOp(UserOpKey::PageToMain);
+    // Each fires by chance, and at most once a day.
+    for (int round = 0; round < 30 && offers.GetTimes("popOut04") + offers.GetTimes("popOut05") < 2; ++round) {
+        Open(best);
+        for (const char* target : {"tabUpstage", "tabUpgrade", "evolveView/btnUpgrade", "NotEnoughResTipWindow/close"})
+            player.Tap(target);
+        offers.UpdateOp(UserOpKey::PageToMain);
+    }
     EXPECT_EQ(offers.GetTimes("popOut04"), 1);
     EXPECT_EQ(offers.GetTimes("popOut05"), 1);
 }
