@@ -58,14 +58,14 @@ TEST_F(RecycledListTest, AShorterListReplacesTheCellsAndStartsItsLastRowAtTheLef
     EXPECT_FALSE(The<ScrollView>("view").WantsDrag({0, 1}));
 }
 
-TEST_F(RecycledListTest, LocatingStopsShortOfTheEndAndRefusesAnIndexOutside) {
+TEST_F(RecycledListTest, LocatingShowsEvenTheLastItemAndRefusesAnIndexOutside) {
     Fill(100);
     list->LocateRenderItemAtIndex(31);
     Step(2);
     EXPECT_EQ(Scrolled(), 1000);
     list->LocateRenderItemAtIndex(99, 0.2f);
     Step(20);
-    EXPECT_EQ(Scrolled(), 2700);
+    EXPECT_EQ(Scrolled(), 3000);
     EXPECT_THROW(list->LocateRenderItemAtIndex(100), std::out_of_range);
 }
 
