@@ -31,12 +31,13 @@ public:
     OrderedMap<std::string, int> getLevevUpResourcesDrop(levelDropType column, int num) const;
     /// The level of one of the weapon's evolutions, at random; 0 if none is within reach.
     int getChangeLv(const std::string& id, bool isIgnoreUnlock) const;
+    /// The levels of all that are within reach.
+    std::vector<int> getChangeList(const std::string& id, bool isIgnoreUnlock) const;
 
 private:
     bool canAdd(const std::string& id, bool isWeapon, bool isMax) const;
     std::vector<DropItemInfo> getDropList(std::vector<std::string> candidates, int num) const;
     DropItemInfo getDropInfo(const std::string& id) const;
-    std::vector<int> getChangeList(const std::string& id, bool isIgnoreUnlock) const;
 };
 
 } // namespace kestrun

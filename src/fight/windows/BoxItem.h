@@ -14,6 +14,7 @@ public:
     void Bind(Binder& layout) override;
 
     void updateItem(const DropItemInfo& card);
+    const DropItemInfo& Offer() const { return offer; }
     /// Turns it face down.
     void hideItem();
     /// Gives the player what it shows.

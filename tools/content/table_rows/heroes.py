@@ -7,15 +7,18 @@ QUALITY_LETTERS = {1: "D", 2: "C", 3: "B", 4: "A", 5: "S", 6: "SS"}
 # Scales both what a hero of the quality can do and what its levels cost.
 QUALITY_FACTORS = {1: 0.6, 2: 0.7, 3: 0.85, 4: 1.0, 5: 1.2, 6: 1.4}
 TOP_LEVELS = {1: 60, 2: 80, 3: 110, 4: 150, 5: 190, 6: 190}
-FIRST_LEVEL_CAPS = {1: 30, 2: 35, 3: 40, 4: 50, 5: 70, 6: 70}
-BASE_STATS = {"hp": 500, "atk": 50, "def": 4}
+# High enough to finish the chapters: a star needs a second copy of the hero, which is a matter of luck.
+FIRST_LEVEL_CAPS = {1: 40, 2: 50, 3: 70, 4: 90, 5: 100, 6: 100}
+BASE_STATS = {"hp": 500, "atk": 50, "def": 20}
+# Stats compound up to this level, so that each chapter's levels are as great a step as the last one's.
+LAST_COMPOUND_LEVEL = 90
 # Attack, defence and health gain this share with each star after the first.
 STAR_BONUS = 0.08
 
 # What a star's perk adds. They keep to the outer layer, for all weapons (0,0) or the hero's own (0,1): see
 # talents.design.
 PERKS = {
-    "attack": "p201,0,0,1,0.1", "defence": "p202,0,0,1,0.1", "health": "p203,0,0,1,0.08", "speed": "p206,0,0,1,0.04",
+    "attack": "p201,0,0,1,0.1", "defence": "p202,0,0,1,0.06", "health": "p203,0,0,1,0.08", "speed": "p206,0,0,1,0.04",
     "duration": "p210,0,1,1,0.15", "area": "p211,0,1,1,0.1", "bullets": "p213,0,1,0,1", "pierce": "p214,0,1,0,1",
     "cooldown": "p215,0,1,1,-0.08", "damage": "p217,0,1,1,0.1",
 }
@@ -75,7 +78,7 @@ def star_row(key):
 def level_row(key):
     quality, level = numbers(key)
     n, factor = level - 1, QUALITY_FACTORS[quality]
-    growth = factor * (1 + 0.08 * n + 0.0004 * n * n)
+    growth = factor * (1 + 0.06 * n) * 1.025 ** min(n, LAST_COMPOUND_LEVEL - 1)
     gold, cells = round(factor * (60 + 25 * n + n * n)), round(factor * (2 + n + n * n / 50))
     unraised = ("bulletSpeed", "bulletNum", "penetrateNum", "duration", "harmRge", "cd", "goldAdd", "powerAdd",
                 "finalDmg")

@@ -33,6 +33,8 @@ class Stage(dict):
 
     def number(self, column):
         bounds = [float(bound) for bound in self[column].split()]
+        if len(bounds) == LEVELS_PER_CHAPTER:
+            return bounds[self.grade - 1]
         return bounds[0] + (bounds[-1] - bounds[0]) * (self.grade - 1) / (LEVELS_PER_CHAPTER - 1)
 
     def rewards(self, cell):

@@ -78,4 +78,4 @@ def tables(content):
                         for piece, design in pieces.items()]
     yield "bdRandom", [{"key": "grp001", "bdId": ",".join(pieces)}]
     yield "materials", [material_row(row) for row in weapons + supports if int(row["level"]) == 1]
-    yield "powerLv", [{"key": f"LV{level}", "powerNum": 100 * (level + 1)} for level in range(1, 101)]
+    yield "powerLv", [{"key": f"LV{level}", "powerNum": 130 + 70 * level} for level in range(1, 101)]

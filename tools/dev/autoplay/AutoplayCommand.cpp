@@ -1,6 +1,6 @@
 #include "dev/Command.h"
 #include "dev/autoplay/Autoplay.h"
-#include "engine/json/JsonFields.h"
+#include "engine/json/Record.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>

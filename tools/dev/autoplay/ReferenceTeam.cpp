@@ -8,11 +8,11 @@
 #include "heroes/UpgradeMgr.h"
 #include "heroes/config/HeroConfigInfoMgr.h"
 #include "heroes/talents/GeniusMgr.h"
-#include "items/MaterialsMgr.h"
 #include "levels/LevelTables.h"
 #include "skills/pieces/BdUnlockMgr.h"
 #include "tables/keys/cardPool.h"
 #include "tables/keys/commonCfg.h"
+#include "tables/keys/initialCfg.h"
 #include "tables/keys/materials.h"
 #include "tables/keys/recruit.h"
 #include "tables/keys/taskPointCfg.h"
@@ -50,10 +50,8 @@ public:
 /// A chapter takes a day, which ends with its daily boxes and a full patrol of one hero.
 Purse Income(int levelsPassed) {
     Purse purse;
-    for (const auto& material : Tables::materials().Rows()) {
-        const auto key = ParseKey<materialsKey>(material.Text(materialsType::index));
-        purse.held[key] = MaterialsMgr::GetNum(key);
-    }
+    for (const auto& grant : Tables::initialCfg().Entries(initialCfgKey::A1, initialCfgType::initialValue))
+        purse.Earn(grant[0] + "," + grant[2]);
     const auto constants = Tables::commonCfg().GetByKey(commonCfgKey::A1);
     const int patrolPayouts = constants.Int(commonCfgType::offlineReward) / constants.Int(commonCfgType::refresh);
     for (int passed = 0; passed < levelsPassed; ++passed) {

@@ -1,9 +1,9 @@
 // The script commands that set the game up, so that a script need not play its way to what it is about.
 
+#include "dev/drive/FightPlayer.h"
 #include "dev/drive/GameRun.h"
 #include "dev/drive/Script.h"
 #include "engine/scene/Scene.h"
-#include "frame/profile/PlayerInfoMgr.h"
 #include "frame/save/SaveMgr.h"
 #include "frame/startup/GameInit.h"
 #include "frame/startup/Loading.h"
@@ -52,13 +52,9 @@ void SetAmount(Script& script, const Arguments& arguments) {
     RewardMgr::ObtainReward(key, change, ItemPlayType::Default);
 }
 
-void PassLevels(Script& script, const Arguments& arguments) {
+void PassUpTo(Script& script, const Arguments& arguments) {
     AwaitManagers(script);
-    const int count = (ParseInt(arguments[0]) - 1) * levelsPerChapter + ParseInt(arguments[1]);
-    for (int index = 0; index < count; ++index) {
-        PlayerInfoMgr::Instance().passLevel(std::string(mainLevelMode), index / levelsPerChapter + 1,
-                                            index % levelsPerChapter + 1);
-    }
+    PassLevels((ParseInt(arguments[0]) - 1) * levelsPerChapter + ParseInt(arguments[1]));
 }
 
 void Open(Script& script, const Arguments& arguments) {
@@ -89,7 +85,7 @@ const DriveCommands commands{
     {"give LIST", "grants materials and heroes, as in matCoin,100;hero005,2", Give<ItemPlayType::Default>},
     {"reward LIST", "the same with the reward window", Give<ItemPlayType::ShowWindowAndPlay>},
     {"set amount MATERIAL COUNT", "makes the player hold exactly that much", SetAmount},
-    {"pass CHAPTER LEVEL", "passes every level up to that one; a restart shows what that unlocks", PassLevels},
+    {"pass CHAPTER LEVEL", "passes every level up to that one; a restart shows what that unlocks", PassUpTo},
     {"open WINDOW", "opens a window by its class name", Open},
     {"expect amount MATERIAL COUNT", "the player holds that much", ExpectAmount},
     {"expect heroes COUNT", "the player owns that many", ExpectHeroes},
