@@ -22,7 +22,6 @@ constexpr int headingCount = 16;
 constexpr float foresight[] = {0.15f, 0.35f, 0.6f};
 // In units.
 constexpr float sightRange = 6;
-constexpr float comfortDistance = 1.3f;
 constexpr float wallClearance = 0.3f;
 constexpr Vec2 feetOffset{0, -0.25f};
 /// What a touch costs, where heading straight for the goal gains 1.
@@ -36,7 +35,7 @@ constexpr float chestWorth = 2000;
 constexpr float itemWorth = 100;
 /// What it is worth to have a boss or an elite within reach of the weapons.
 constexpr float hunterWorth = 150;
-constexpr float hunterReach = 4.5f;
+constexpr float hunterReach = 5;
 constexpr float errandSeconds = 8;
 constexpr float shunSeconds = 10;
 constexpr float shunDistance = 1.5f;
@@ -76,7 +75,7 @@ float Risk(Vec2 from, Vec2 velocity, const std::vector<Threat>& threats, LayerMa
         point = isBlocked ? point : next;
         risk += isBlocked ? wallCost * foresight[0] / seconds : 0;
         for (const Threat& threat : threats) {
-            const float nearness = std::max(1 - threat.Clearance(point, seconds) / comfortDistance, 0.f);
+            const float nearness = std::max(1 - threat.Clearance(point, seconds) / threat.berth, 0.f);
             risk += touchCost * threat.weight * nearness * nearness * (1 - seconds);
         }
     }

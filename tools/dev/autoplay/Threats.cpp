@@ -12,6 +12,8 @@ namespace kestrun {
 namespace {
 
 constexpr float hunterWeight = 3;
+/// Room to step out of a charge.
+constexpr float hunterBerth = 2.6f;
 constexpr float shotWeight = 2;
 constexpr float shotRadius = 0.3f;
 // The warning marks, and their sizes at a scale of 1.
@@ -23,10 +25,13 @@ constexpr float landingRadius = 1.1f;
 void AddMonsters(std::vector<Threat>& threats) {
     for (const Ref<ActorEnemy> monster : ActorMgr::Instance()->AliveMonsters()) {
         if (!monster->bDeath) {
+            const bool isHunter = monster->mMonsterType != EMMonsterType::normal;
             threats.push_back({.area = monster->collider->WorldOutline(),
                                .velocity = monster->vForward * monster->propertyResult.fMoveSpeed,
                                .chases = monster->moveType == EMMoveType::followPalyer,
-                               .weight = monster->mMonsterType == EMMonsterType::normal ? 1 : hunterWeight});
+                               .weight = isHunter ? hunterWeight : 1});
+            if (isHunter)
+                threats.back().berth = hunterBerth;
         }
     }
 }

@@ -14,6 +14,8 @@ struct Threat {
     bool chases = false;
     /// How much worse it is than a plain monster.
     float weight = 1;
+    /// How far the bot would like to stay from it.
+    float berth = 1.3f;
 
     /// The room left between it and a point that the leader reaches in that many seconds.
     float Clearance(Vec2 point, float seconds) const;
