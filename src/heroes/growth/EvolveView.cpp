@@ -84,6 +84,7 @@ void EvolveView::Bind(Binder& layout) {
     layout.Field("upgradeNode", upgradeNode);
     layout.Field("listUpgradeCost/costItem", upgradeCost);
     layout.Field("listResetCost/costItem", fastCost);
+    layout.Field("noFastNote", noFastNote);
     layout.Field("btnReset", btnReset);
     layout.Field("btnFastUpgrade", btnFastUpgrade);
     layout.Fields("redPoint", redPoints);
@@ -116,6 +117,9 @@ void EvolveView::refreshUI(const std::string& id, bool isUpdatePanel) {
     const MaterialCounts wholeCost = rules.getUpgradeCost(info->level, reach, info->quality);
     FillCells(fastCost, wholeCost, &MaterialCostItem::ShowCount);
     btnFastUpgrade->SetInteractable(!wholeCost.empty());
+    noFastNote->SetActive(wholeCost.empty());
+    noFastNote->SetText(IsAtLevelCap(*info) ? LanguageMgr::GetValue(maximumText)
+                                            : LanguageMgr::GetNamed("growth.noFast"));
 
     if (isUpdatePanel)
         updatePanel();

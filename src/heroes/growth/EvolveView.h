@@ -55,6 +55,7 @@ private:
     Ref<Node> upgradeNode;
     Ref<MaterialCostItem> upgradeCost;
     Ref<MaterialCostItem> fastCost;
+    Ref<Text> noFastNote;
     Ref<Button> btnReset;
     Ref<Button> btnFastUpgrade;
     std::vector<Ref<Node>> redPoints;
