@@ -20,6 +20,7 @@
 #include "fight/pickups/ExpMgr.h"
 #include "fight/pickups/SpecialBox.h"
 #include "fight/waves/ActorMgr.h"
+#include "fight/waves/GenerateMonsterInfo.h"
 #include "fight/windows/ChooseWeaponWindow.h"
 #include "fight/windows/GameWinWindow.h"
 #include "frame/ObjectPoolMgr.h"
@@ -51,7 +52,6 @@ namespace kestrun {
 
 namespace {
 
-constexpr int firstBossLot = 900;
 constexpr int shelterMusicChannel = 1;
 
 // The win, in scaled seconds.
@@ -68,7 +68,7 @@ constexpr std::pair<std::string_view, int> stock[] = {
 int BossesToKill(const std::string& levelId) {
     int count = 0;
     for (const auto& lot : Tables::lotNum().RowsOfLevel(levelId)) {
-        if (lot.Int(lotNumType::lotNum) >= firstBossLot)
+        if (lot.Int(lotNumType::lotNum) >= GenerateMonsterInfo::bossLot)
             count = lot.Int(lotNumType::frequency);
     }
     return count;

@@ -180,9 +180,13 @@ Node& ActorBase::GetAnimTra() const {
     return animator->GetNode();
 }
 
-void ActorBase::RefreshAnimSpeed() {
+void ActorBase::SetAnimSpeed(float speed) {
     if (animator)
-        animator->speed = paused || frozen ? 0 : 1;
+        animator->speed = speed;
+}
+
+void ActorBase::RefreshAnimSpeed() {
+    SetAnimSpeed(paused || frozen ? 0 : 1);
 }
 
 } // namespace kestrun

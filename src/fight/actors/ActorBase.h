@@ -50,6 +50,8 @@ public:
 
     /// Does nothing while the actor is inactive.
     void PlayerAnim(std::string_view name);
+    /// Lasts until the next pause or freeze begins or ends.
+    void SetAnimSpeed(float speed);
     /// The figure's node.
     Node& GetAnimTra() const;
 

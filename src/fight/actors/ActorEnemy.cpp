@@ -166,7 +166,8 @@ bool ActorEnemy::TakeHit(DamageInfo& info) {
 }
 
 void ActorEnemy::KnockBack(const DamageInfo& info) {
-    if (!info.sender || !info.tranHit)
+    // A frozen monster would slide off and then snap back to its pin.
+    if (!info.sender || !info.tranHit || IsFrozen())
         return;
     const float repel = info.damageType == EMDamageType::Bullet && info.skill
                             ? SkillMgr::GetRepel(*info.sender, *info.skill)

@@ -34,9 +34,7 @@ Attack SkillAttack(const ActorBase& sender, const SkillCombat& skill) {
 
 } // namespace
 
-DamageInfo& DamageMgr::TransmitDamage(DamageInfo& info) {
-    if (!info.sender)
-        return info;
+DamageInfo& DamageMgr::calcDamage(DamageInfo& info) {
     const ActorBase& sender = *info.sender;
     const bool isSkill = info.damageType == EMDamageType::Bullet;
     if (isSkill && !info.skill)

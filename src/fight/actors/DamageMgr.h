@@ -14,8 +14,10 @@ public:
     /// A skill whose attack coefficient is above this shows its numbers in yellow.
     static constexpr float fCol = 2;
 
+    /// Readies a hit for its receiver. One without a sender keeps the damage that it came with.
+    static DamageInfo& TransmitDamage(DamageInfo& info) { return info.sender ? calcDamage(info) : info; }
     /// Writes the hit's damage, which may be 0 or less, and its colour.
-    static DamageInfo& TransmitDamage(DamageInfo& info);
+    static DamageInfo& calcDamage(DamageInfo& info);
 };
 
 } // namespace kestrun

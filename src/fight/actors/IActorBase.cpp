@@ -1,6 +1,12 @@
 #include "fight/actors/IActorBase.h"
 
 namespace kestrun {
+namespace {
+
+/// What is left to a living actor when a bonus ends that was worth more than all its hit points.
+constexpr float lastHitPoint = 1;
+
+} // namespace
 
 IActorBase::IActorBase() {
     propertyAddCommon.SetListener({this, &IActorBase::GetPropertyResult});
@@ -27,7 +33,10 @@ void IActorBase::ApplyBaseProperty() {
 
 void IActorBase::GetPropertyResult() {
     propertyResult = propertyAddCommon.GetPropertyResult();
+    const float before = hp;
     SetMaxHP(propertyResult.lHP);
+    if (before > 0 && hp <= 0)
+        SetHp(lastHitPoint);
 }
 
 } // namespace kestrun

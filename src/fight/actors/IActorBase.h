@@ -6,7 +6,7 @@
 namespace kestrun {
 
 /// The numbers of an actor: its hit points and its properties. Whenever an addition starts or ends, the final values
-/// and the maximum hit points follow.
+/// and the maximum hit points follow, though only a hit can kill.
 class IActorBase : public BaseEntity {
 public:
     IActorBase();
@@ -24,8 +24,15 @@ public:
     void addProperty(std::string_view bdId, const PropertyAddition& addition, float time = permanentAddition) {
         propertyAddCommon.addProperty(bdId, addition, time);
     }
+    void addProperty(const PropertyAddition& addition, float time = permanentAddition) {
+        propertyAddCommon.addProperty(addition, time);
+    }
     void addProperty(std::string_view bdId, std::string_view properties) {
         propertyAddCommon.addProperty(bdId, properties);
+    }
+    float getPropertyAddById(PropertyId id, PropertyAddType::Layer isBase, PropertyAddType::Scope isInit,
+                             bool isRate) const {
+        return propertyAddCommon.getPropertyAddById(id, isBase, isInit, isRate);
     }
     float getPropertyAddById(PropertyId id, bool isBasic, bool isInitBd, bool isRate) const {
         return propertyAddCommon.getPropertyAddById(id, isBasic, isInitBd, isRate);

@@ -34,7 +34,7 @@ struct LevelMonsterLvInfo {
     std::string imgUrl;
 };
 
-/// Every level's monster rows and the monster catalogue, parsed once so that a spawn reads no table.
+/// Every level's monster rows and the monster catalogue, parsed once for the spawns to look up.
 class MonsterSnap final : public Singleton<MonsterSnap> {
 public:
     void Init() override;

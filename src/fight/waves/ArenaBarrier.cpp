@@ -15,7 +15,7 @@ namespace {
 
 /// The positions of the map skill's values.
 enum Value { shapeValue = 1, sizeValue, spacingValue, pieceValue };
-enum Form { circle, box, columns, rows };
+using enum ArenaBarrier::Form;
 
 /// How much longer than a strip is wide the fence across it is.
 constexpr float overhang = 3;
@@ -53,6 +53,15 @@ void ClearAway(const std::vector<Ref<Node>>& pieces) {
 }
 
 } // namespace
+
+bool ArenaBarrier::Encloses(const EnvSkill& skill, MapShape::Kind map, float reach) {
+    const auto form = static_cast<Form>(skill.dicFValue.at(shapeValue));
+    // On a strip the summoned are placed from its middle line, which a fence around the leader may leave outside.
+    if ((map == MapShape::Kind::VerticalStrip && form != rows) ||
+        (map == MapShape::Kind::HorizontalStrip && form != columns))
+        return false;
+    return reach < skill.dicFValue.at(sizeValue) / (form == circle ? 1 : 2);
+}
 
 std::vector<ArenaBarrier::Post> ArenaBarrier::Posts(const EnvSkill& skill, const MapShape& map, Vec2 centre) {
     const float form = skill.dicFValue.at(shapeValue);

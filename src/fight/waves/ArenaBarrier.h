@@ -16,10 +16,14 @@ struct EnvSkill;
 /// field, and no batch spawns until the last of them is gone. `ActorMgr` owns it for one fight.
 class ArenaBarrier final : public Object {
 public:
+    /// As the map skill numbers them.
+    enum class Form { circle, box, columns, rows };
     struct Post {
         Vec2 position;
         float rotation = 0;
     };
+    /// Whether a monster that is summoned this far from the leader is sure to stand inside.
+    static bool Encloses(const EnvSkill& skill, MapShape::Kind map, float reach);
     /// Where the pieces of the map skill's shape stand.
     static std::vector<Post> Posts(const EnvSkill& skill, const MapShape& map, Vec2 centre);
 

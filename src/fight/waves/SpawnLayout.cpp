@@ -37,7 +37,8 @@ std::vector<Vec2> Exchanged(std::vector<Vec2> points) {
     return points;
 }
 
-std::vector<Vec2> Ring(const GenerateMonsterInfo& gmi, Vec2 centre) {
+/// The points of a ring.
+std::vector<Vec2> GenerateMonster1C1(const GenerateMonsterInfo& gmi, Vec2 centre) {
     const float arc = gmi.gap ? gmi.gap->min - gmi.gap->max + 360 : 360;
     // An open arc has a point at both of its ends.
     const int steps = std::max(gmi.gap ? gmi.iAngle - 1 : gmi.iAngle, 1);
@@ -97,10 +98,23 @@ Vec2 AboveOrBelow(const SpawnLayout& layout, float distance, bool above) {
             layout.leader.y + (above ? distance : -distance)};
 }
 
-std::vector<Vec2> AboveAndBelow(const GenerateMonsterInfo& gmi, const SpawnLayout& layout) {
+/// The points above and below.
+std::vector<Vec2> GenerateMonster1C2(const GenerateMonsterInfo& gmi, const SpawnLayout& layout) {
     if (gmi.iAngle == 1)
         return {AboveOrBelow(layout, gmi.fGenerateDistan, Random::Range(0, 100) < 50)};
     return Lines(gmi, layout, layout.map.kind == MapShape::Kind::VerticalStrip);
+}
+
+/// The points to the left and right.
+std::vector<Vec2> GenerateMonster1C3(const GenerateMonsterInfo& gmi, const SpawnLayout& layout) {
+    return Exchanged(GenerateMonster1C2(gmi, Exchanged(layout)));
+}
+
+/// The points on all four sides.
+std::vector<Vec2> GenerateMonster1C4(const GenerateMonsterInfo& gmi, const SpawnLayout& layout) {
+    std::vector<Vec2> points = Lines(gmi, layout, false);
+    std::ranges::copy(Exchanged(Lines(gmi, Exchanged(layout), false)), std::back_inserter(points));
+    return points;
 }
 
 /// Place `index` of a ring that starts straight ahead of the leader.
@@ -127,16 +141,13 @@ Vec2 MapShape::GetFinalPos(Vec2 pos) const {
 std::vector<Vec2> SpawnLayout::WavePoints(const GenerateMonsterInfo& gmi) const {
     switch (gmi.iFlushCondition) {
     case Site::Ring:
-        return Ring(gmi, leader);
+        return GenerateMonster1C1(gmi, leader);
     case Site::AboveAndBelow:
-        return AboveAndBelow(gmi, *this);
+        return GenerateMonster1C2(gmi, *this);
     case Site::LeftAndRight:
-        return Exchanged(AboveAndBelow(gmi, Exchanged(*this)));
-    case Site::AllSides: {
-        std::vector<Vec2> points = Lines(gmi, *this, false);
-        std::ranges::copy(Exchanged(Lines(gmi, Exchanged(*this), false)), std::back_inserter(points));
-        return points;
-    }
+        return GenerateMonster1C3(gmi, *this);
+    case Site::AllSides:
+        return GenerateMonster1C4(gmi, *this);
     }
     Log::Error("ActorMgr:: 没处理刷新类型");
     return {};

@@ -166,7 +166,7 @@ void WaveSpawner::GenerateMonster3() {
             continue;
         }
         if (gmi->HasGroupSite())
-            SpawnGroups(*gmi);
+            GenerateMonster3C1(*gmi);
         GetGenerate3Param(*gmi);
     }
 }
@@ -175,7 +175,7 @@ void WaveSpawner::GetGenerate3Param(const GenerateMonsterInfo& gmi) {
     groupTimer = {.wait = CeilToInt(gmi.firstWait * ticksPerSecond), .period = gmi.period.Draw() * ticksPerSecond};
 }
 
-void WaveSpawner::SpawnGroups(const GenerateMonsterInfo& gmi) {
+void WaveSpawner::GenerateMonster3C1(const GenerateMonsterInfo& gmi) {
     const SpawnLayout layout = Layout();
     for (int group = 0; group < gmi.iAngle; ++group) {
         const Vec2 centre = layout.GroupCentre(gmi, group);
@@ -201,13 +201,13 @@ void WaveSpawner::GenerateMonster4() {
         if (!gmi->HasGroupSite())
             continue;
         if (isWarned)
-            DelayCB::DelayCallBack(waveWarningSeconds, {this, [this, gmi] { Summon(*gmi); }});
+            DelayCB::DelayCallBack(waveWarningSeconds, {this, [this, gmi] { GenerateMonster4C1(*gmi); }});
         else
-            Summon(*gmi);
+            GenerateMonster4C1(*gmi);
     }
 }
 
-void WaveSpawner::Summon(const GenerateMonsterInfo& gmi) {
+void WaveSpawner::GenerateMonster4C1(const GenerateMonsterInfo& gmi) {
     monsters.Barrier().EnvSkillCreate602();
     const SpawnLayout layout = Layout();
     for (int index = 0; index < gmi.frequency.least; ++index) {

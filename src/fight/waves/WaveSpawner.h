@@ -43,19 +43,23 @@ private:
     ActorInfo Record(const GenerateMonsterInfo& gmi, const std::string& monsterId) const;
     void WarmPool() const;
 
+    // The numbers in these names are those of the batches' triggers. First, the main waves.
     void GenerateMonster1();
     void NextLot();
     /// Starts a batch's zoom and warning, and gives whether there is a warning.
     bool LotChange(const GenerateMonsterInfo& gmi);
     void SpawnWave(const GenerateMonsterInfo& gmi);
+    /// The monsters to a point, cut down to the room that is left on the field.
     int GetGM1DotNum(const GenerateMonsterInfo& gmi) const;
 
+    // Timed groups: the timer, its next setting, and one batch's squares.
     void GenerateMonster3();
     void GetGenerate3Param(const GenerateMonsterInfo& gmi);
-    void SpawnGroups(const GenerateMonsterInfo& gmi);
+    void GenerateMonster3C1(const GenerateMonsterInfo& gmi);
 
+    // Elites and bosses: the check, one batch's summoning, and each one's arrival.
     void GenerateMonster4();
-    void Summon(const GenerateMonsterInfo& gmi);
+    void GenerateMonster4C1(const GenerateMonsterInfo& gmi);
     void Arrive(const GenerateMonsterInfo& gmi, Vec2 point);
 
     ActorMgr& monsters;

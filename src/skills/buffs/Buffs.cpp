@@ -24,29 +24,43 @@ void SetTouchable(ActorBase& actor, bool value) {
 
 } // namespace
 
-void __102::Add() {
-    if (actorBase->bDeath) {
-        fBuffKeepTime = fInterval = 0;
-        return;
-    }
+void LastingBuff::Add() {
     bActivite = true;
-    fBeforMoveSpeed = std::exchange(actorBase->baseProperty.fMoveSpeed, 0.f);
-    vPos = actorBase->Position();
+    Apply();
     PlayEffect();
-    actorBase->SetFrozen(true);
 }
 
-void __102::IUpdate(float dt) {
+void LastingBuff::AddIfAlive() {
+    if (actorBase->bDeath)
+        fBuffKeepTime = fInterval = 0;
+    else
+        LastingBuff::Add();
+}
+
+void LastingBuff::IUpdate(float dt) {
     BuffBase::IUpdate(dt);
-    if (bActivite && actorBase->rb)
-        actorBase->rb->SetPosition(vPos);
     if (fBuffKeepTime <= 0)
         OnRemove();
 }
 
-void __102::OnRemove() {
-    if (!std::exchange(bActivite, false))
-        return;
+void LastingBuff::OnRemove() {
+    if (std::exchange(bActivite, false))
+        RemoveBuff();
+}
+
+void __102::Apply() {
+    fBeforMoveSpeed = std::exchange(actorBase->baseProperty.fMoveSpeed, 0.f);
+    vPos = actorBase->Position();
+    actorBase->SetFrozen(true);
+}
+
+void __102::IUpdate(float dt) {
+    if (bActivite && actorBase->rb)
+        actorBase->rb->SetPosition(vPos);
+    LastingBuff::IUpdate(dt);
+}
+
+void __102::RemoveBuff() {
     actorBase->baseProperty.fMoveSpeed = fBeforMoveSpeed;
     actorBase->SetFrozen(false);
 }
@@ -56,55 +70,26 @@ void __104::Add() {
     PlayEffect();
 }
 
-void __106::Add() {
-    if (actorBase->bDeath) {
-        fBuffKeepTime = fInterval = 0;
-        return;
-    }
-    bActivite = true;
+void __106::Apply() {
     SetSlow(*actorBase, fBuffValue);
-    PlayEffect();
     actorBase->SetChilled(true);
 }
 
-void __106::IUpdate(float dt) {
-    BuffBase::IUpdate(dt);
-    if (fBuffKeepTime <= 0)
-        OnRemove();
-}
-
-void __106::OnRemove() {
-    if (!std::exchange(bActivite, false))
-        return;
+void __106::RemoveBuff() {
     SetSlow(*actorBase, 0);
     actorBase->SetChilled(false);
 }
 
-void __108::Add() {
-    bActivite = true;
+void __108::Apply() {
     SetTouchable(*actorBase, false);
-    PlayEffect();
 }
 
-void __108::AddAgain(const BuffBase& other) {
-    fBuffKeepTime += other.fBuffKeepTime;
+void __108::RemoveBuff() {
+    SetTouchable(*actorBase, true);
 }
 
-void __108::IUpdate(float dt) {
-    BuffBase::IUpdate(dt);
-    if (fBuffKeepTime <= 0)
-        OnRemove();
-}
-
-void __108::OnRemove() {
-    if (std::exchange(bActivite, false))
-        SetTouchable(*actorBase, true);
-}
-
-void __221_222::Add() {
-    bActivity = true;
+void __221_222::Apply() {
     SetHaste(*actorBase, fBuffValue);
-    PlayEffect();
 }
 
 void __221_222::IUpdate(float dt) {
@@ -114,9 +99,8 @@ void __221_222::IUpdate(float dt) {
     fInterval -= dt;
 }
 
-void __221_222::OnRemove() {
-    if (std::exchange(bActivity, false))
-        SetHaste(*actorBase, 0);
+void __221_222::RemoveBuff() {
+    SetHaste(*actorBase, 0);
 }
 
 void ResumeBlood::IUpdate(float dt) {

@@ -5,19 +5,38 @@
 
 namespace kestrun {
 
+/// A buff that changes its actor, and undoes that once: when its keep time ends, or earlier when it is removed.
+class LastingBuff : public BuffBase {
+public:
+    void Add() override;
+    void OnRemove() final;
+    void IUpdate(float dt) override;
+
+protected:
+    using BuffBase::BuffBase;
+
+    virtual void Apply() = 0;
+    virtual void RemoveBuff() = 0;
+    /// As `Add`, but on a dead actor the buff does nothing and is over at once.
+    void AddIfAlive();
+
+    bool bActivite = false;
+};
+
 /// Freeze: pins the actor, and stops its animation and its skills.
-class __102 final : public BuffBase {
+class __102 final : public LastingBuff {
 public:
     static constexpr std::string_view id = "102";
-    __102() : BuffBase(id) {}
+    __102() : LastingBuff(id) {}
 
-    void Add() override;
-    void OnRemove() override;
+    void Add() override { AddIfAlive(); }
     void IUpdate(float dt) override;
 
 private:
+    void Apply() override;
+    void RemoveBuff() override;
+
     float fBeforMoveSpeed = 0;
-    bool bActivite = false;
     Vec2 vPos;
 };
 
@@ -31,46 +50,42 @@ public:
 };
 
 /// Slow: changes the move speed by its value, a negative rate.
-class __106 final : public BuffBase {
+class __106 final : public LastingBuff {
 public:
     static constexpr std::string_view id = "106";
-    __106() : BuffBase(id) {}
+    __106() : LastingBuff(id) {}
 
-    void Add() override;
-    void OnRemove() override;
-    void IUpdate(float dt) override;
+    void Add() override { AddIfAlive(); }
 
 private:
-    bool bActivite = false;
+    void Apply() override;
+    void RemoveBuff() override;
 };
 
 /// The protection after a revive, during which nothing touches the actor. A second one adds its time.
-class __108 final : public BuffBase {
+class __108 final : public LastingBuff {
 public:
     static constexpr std::string_view id = "108";
-    __108() : BuffBase(id) {}
+    __108() : LastingBuff(id) {}
 
-    void Add() override;
-    void AddAgain(const BuffBase& other) override;
-    void OnRemove() override;
-    void IUpdate(float dt) override;
+    void AddAgain(const BuffBase& other) override { fBuffKeepTime += other.fBuffKeepTime; }
 
 private:
-    bool bActivite = false;
+    void Apply() override;
+    void RemoveBuff() override;
 };
 
 /// Speed-up, in hundredths of a unit a second. Its after-time runs alongside the keep time.
-class __221_222 final : public BuffBase {
+class __221_222 final : public LastingBuff {
 public:
     static constexpr std::string_view id = "221222";
-    __221_222() : BuffBase(id) {}
+    __221_222() : LastingBuff(id) {}
 
-    void Add() override;
-    void OnRemove() override;
     void IUpdate(float dt) override;
 
 private:
-    bool bActivity = false;
+    void Apply() override;
+    void RemoveBuff() override;
 };
 
 /// The leader's regeneration, once a second until its buffs are cleared.

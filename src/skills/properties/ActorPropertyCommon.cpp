@@ -70,7 +70,7 @@ PropertyAddCommon ActorPropertyCommon::getPropertyAdd(const HeroInfo& info) {
 void ActorPropertyCommon::AddHeroEffects(const HeroConfigInfo& config, PropertyAddCommon& properties) {
     const auto add = [&](const panelEftBean& effect, std::string_view isBase, std::string_view isInit) {
         if (const auto addition = PropertyAddition::Parse(effect.id, isBase, isInit, effect.type, effect.num))
-            properties.addProperty(PropertyAddType::UnClearBdId, *addition);
+            properties.addProperty(*addition);
     };
     for (const panelEftBean& effect : config.GetTotalPanelEfts(HeroEffectKind::property))
         add(effect, effect.isBasic, effect.isInitBd);

@@ -21,7 +21,11 @@ public:
 
     /// Takes the place of all that the source gave before, unless that is one of `PropertyAddType`'s own.
     void addProperty(std::string_view bdId, const PropertyAddition& addition, float time = permanentAddition);
-    /// The same for a table's list, as in "p201,0,0,1,0.1;p203,0,0,0,50", all of which stays in force.
+    /// With the source of talents and hero effects.
+    void addProperty(const PropertyAddition& addition, float time = permanentAddition) {
+        addProperty(PropertyAddType::UnClearBdId, addition, time);
+    }
+    /// For a table's list, as in "p201,0,0,1,0.1;p203,0,0,0,50", all of which stays in force.
     void addProperty(std::string_view bdId, std::string_view properties);
     void clearPropertyAddByBdId(std::string_view bdId);
 

@@ -20,15 +20,6 @@ protected:
     static LevelMonsterInfo& RowOf(const ActorInfo& info) {
         return MonsterSnap::Instance().dicMonster.at(MakeMonsterKey(info.strMapID, info.strMonsterID, info.iLotNum));
     }
-    static void Shove(ActorBase& monster) {
-        Leader().propertyResult.fRepel = 100;
-        DamageInfo hit{.sender = Leader(),
-                       .receiver = monster,
-                       .tranHit = Leader().GetNode(),
-                       .fDamage = 1,
-                       .damageType = EMDamageType::Self};
-        monster.DoDamage(hit);
-    }
 };
 
 TEST_F(ActorEnemyTest, TakesItsNumbersFromItsRowOrItsLevel) {
@@ -112,6 +103,21 @@ TEST_F(ActorEnemyTest, EliteIsPutBackAheadAndLeavesAChestAndDrops) {
     EXPECT_EQ(CountActive<SpecialBox>(), 1);
     EXPECT_EQ(CountActive<DropItem>(),
               Tables::levelDrop().Entries(FightInfo::LevelID(), levelDropType::mstDrop).size());
+}
+
+TEST_F(ActorEnemyTest, StragglerIsPutBackAlongAStripAndNotAtAllOnAClosedMap) {
+    using enum MapShape::Kind;
+    const float back = Monsters().fDestoryDistan - 2;
+    const std::pair<MapShape::Kind, Vec2> cases[] = {
+        {VerticalStrip, {0, back}}, {HorizontalStrip, {-back, 0}}, {Closed, {5, 5}}};
+    Leader().vForward = {-0.6f, 0.8f};
+    ActorEnemy& boss = Spawn({5, 5}, RecordOf(bossLot));
+    for (const auto& [kind, place] : cases) {
+        Monsters().map.kind = kind;
+        boss.rb->SetPosition({5, 5});
+        boss.OnOutside();
+        EXPECT_THAT(boss.Position(), IsNear(place));
+    }
 }
 
 TEST_F(ActorEnemyTest, StuckEliteFindsItsWayRoundAWall) {

@@ -70,6 +70,16 @@ protected:
         DamageInfo hit{.receiver = actor, .fDamage = damage, .damageType = EMDamageType::Self, .bRepel = false};
         actor.DoDamage(hit);
     }
+    /// The leader's hit for 1 point, with a repel of 100.
+    static void Shove(ActorBase& monster) {
+        Leader().propertyResult.fRepel = 100;
+        DamageInfo hit{.sender = Leader(),
+                       .receiver = monster,
+                       .tranHit = Leader().GetNode(),
+                       .fDamage = 1,
+                       .damageType = EMDamageType::Self};
+        monster.DoDamage(hit);
+    }
     template <class T>
     static int CountActive() {
         return static_cast<int>(std::ranges::count_if(Use<Scene>().Top().AllInChildren<T>(),

@@ -1,8 +1,10 @@
 #include "fight/waves/WaveSpawner.h"
 
 #include "fight/actors/ActorTest.h"
+#include "fight/pickups/Exp.h"
 #include "fight/waves/ArenaBarrier.h"
 #include "frame/save/SaveMgr.h"
+#include "skills/Heading.h"
 
 namespace kestrun {
 namespace {
@@ -178,6 +180,25 @@ TEST_F(WaveSpawnerTest, FallenBarrierDoesNotTakeTheNextOneWithIt) {
     const auto isActive = [](Ref<Node> piece) { return piece->IsActive(); };
     EXPECT_EQ(std::ranges::count_if(first, isActive), 0);
     EXPECT_EQ(std::ranges::count_if(Monsters().Barrier().vecObstacile, isActive), 12);
+}
+
+TEST_F(WaveSpawnerTest, FenceHoldsAFastLeaderAtALowFrameRate) {
+    Begin();
+    for (const Ref<Exp>& gem : Use<Scene>().Top().AllInChildren<Exp>())
+        gem->GetNode().SetPosition({99, 99});
+    const EnvSkill ring = EnvSkill::Parse("602,0,9,6,Maps/Fence").at("602");
+    ArenaBarrier fence(Monsters(), &ring);
+    fence.EnvSkillCreate602();
+    Leader().propertyResult.fMoveSpeed = 9;
+    // Each of these leads between two pieces.
+    for (const float heading : {3.f, 93.f, 225.f}) {
+        Leader().rb->SetPosition({});
+        for (int frame = 0; frame < 45; ++frame) {
+            Step(1, 1 / 30.f);
+            Leader().OnMove(FromHeading(heading));
+        }
+        EXPECT_NEAR(Leader().Position().Length(), 8.5f, 0.5f) << heading;
+    }
 }
 
 TEST_F(WaveSpawnerTest, RunningFightCullsWhatStraysOnEitherAxis) {

@@ -60,6 +60,24 @@ TEST_F(BuffsTest, EffectsReplaceEachOtherButLeaveTalentsAndMoveTheMaximum) {
     EXPECT_FLOAT_EQ(Leader().propertyResult.lAtk, 100);
 }
 
+TEST_F(BuffsTest, EndOfAHitPointBonusDoesNotLeaveTheLeaderWalkingDead) {
+    Give(Leader(), "204", "200", "0.1");
+    Leader().SetHp(50);
+    StepSeconds(0.2f);
+    EXPECT_EQ(Leader().MaxHP(), 500);
+    EXPECT_EQ(Leader().Hp(), 1);
+}
+
+TEST_F(BuffsTest, ProtectionAddsUp) {
+    Leader().AddBuff(MakeBuff<__108>(Leader(), 0, 1, 0));
+    Leader().AddBuff(MakeBuff<__108>(Leader(), 0, 1, 0));
+    Spawn(Leader().Position());
+    StepSeconds(1.9f);
+    EXPECT_EQ(Leader().Hp(), 500);
+    StepSeconds(0.3f);
+    EXPECT_EQ(Leader().Hp(), 490);
+}
+
 TEST_F(BuffsTest, ChanceIsRolledInHundredths) {
     const std::pair<const char*, int> cases[] = {{"0", 0},      {"", 0},     {"often", 0},
                                                  {"0.07", 280}, {"1", 4000}, {"2", 4000}};
@@ -106,6 +124,15 @@ TEST_F(BuffsTest, FreezePinsForItsTimeAndThenKeepsTheNextAway) {
     StepSeconds(1.1f);
     Give(monster, "102", "", "2", 3);
     EXPECT_EQ(monster.animator->speed, 0);
+}
+
+TEST_F(BuffsTest, FrozenMonsterIsNotKnockedBack) {
+    ActorEnemy& monster = Spawn({10, 0});
+    Give(monster, "102", "", "2");
+    Shove(monster);
+    Step(4);
+    EXPECT_EQ(monster.Hp(), 99);
+    EXPECT_THAT(monster.Position(), IsNear({10, 0}));
 }
 
 TEST_F(BuffsTest, FrozenLookEndsWithTheLastOfFreezeAndSlow) {

@@ -66,6 +66,20 @@ TEST(PropertyFormula, PutsFinalValuesInTheirOwnFields) {
     EXPECT_FLOAT_EQ(result.fReduceCD, 3);
 }
 
+TEST(BaseProperty, DirectChangesKeepHitPointsUnderTheirMaximum) {
+    using Kind = BaseProperty::EMProperty;
+    BaseProperty record{.lHP = 80, .lMaxHP = 100, .initialBd = ""};
+    record.AddProperty(Kind::MaxHP, 50);
+    EXPECT_EQ(record.lHP, 130);
+    record.AddProperty(Kind::HP, 99);
+    record.ReduceProperty(Kind::MaxHP, 20);
+    record.ReduceProperty(Kind::wpktPresent, 2);
+    EXPECT_EQ(record.lHP, 150);
+    EXPECT_EQ(record.lMaxHP, 130);
+    EXPECT_EQ(record.Duration, -2);
+    EXPECT_EQ(record.dicProperty[static_cast<int>(Kind::MaxHP)], 30);
+}
+
 using PropertyTest = GameTest;
 
 TEST_F(PropertyTest, TimedAdditionStartsAfreshWhenGivenAgain) {

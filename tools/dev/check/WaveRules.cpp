@@ -1,5 +1,8 @@
 #include "dev/check/AllLevels.h"
 #include "dev/check/ContentCheck.h"
+#include "fight/EnvSkill.h"
+#include "fight/waves/ArenaBarrier.h"
+#include "fight/waves/GenerateMonsterInfo.h"
 #include "tables/keys/commonCfg.h"
 #include "tables/keys/map.h"
 #include "tables/keys/monsterSkill.h"
@@ -17,7 +20,7 @@ using Monster = TableRow<monsterType>;
 
 constexpr int mainWave = 1, timedGroup = 3, progressLot = 4;
 constexpr int ring = 1, allSides = 4;
-constexpr int bossLot = 900;
+constexpr int bossLot = GenerateMonsterInfo::bossLot;
 /// By the gem's kind, less one.
 constexpr int gemValues[] = {20, 50, 100};
 constexpr int openingGemValue = gemValues[1];
@@ -78,9 +81,15 @@ private:
         }
     }
 
+    static float ReachOf(const Lot& lot) {
+        return ParseFloat(lot.List(lotNumType::dist, ',')[0]) + lot.FloatOr(lotNumType::siteR, 0);
+    }
+    MapShape::Kind MapKind() const {
+        return static_cast<MapShape::Kind>(Tables::map().Int(level.Text(levelType::lvMap), mapType::mapType));
+    }
+
     void CheckPlacement(const Lot& lot) {
-        const float reach = ParseFloat(lot.List(lotNumType::dist, ',')[0]) + lot.FloatOr(lotNumType::siteR, 0);
-        check.Expect(reach < Tables::commonCfg().Float(commonCfgKey::A1, commonCfgType::mMaxRadius), lot,
+        check.Expect(ReachOf(lot) < Tables::commonCfg().Float(commonCfgKey::A1, commonCfgType::mMaxRadius), lot,
                      "dist + siteR must stay below mMaxRadius, or the monsters are culled at once");
         check.Expect(lot.Int(lotNumType::angleGap) >= 1, lot, "angleGap must be at least 1");
         check.Expect(lot.Int(lotNumType::flushSite) != allSides || lot.Int(lotNumType::flushType) == mainWave, lot,
@@ -122,7 +131,7 @@ private:
         check.Expect(perPoint == 1 || wave.FloatOr(lotNumType::siteR, 0) > 0, wave,
                      "several monsters at one point need a siteR");
         check.Expect(site != allSides || points > 1, wave, "four lines need at least two points");
-        const bool isEndless = Tables::map().Int(level.Text(levelType::lvMap), mapType::mapType) == 0;
+        const bool isEndless = MapKind() == MapShape::Kind::Endless;
         check.Expect(site == ring || points == 1 || !isEndless, wave, "lines need a bounded map");
 
         std::set<std::string> free;
@@ -149,6 +158,10 @@ private:
         const auto share = TryParseFloat(lot.Text(lotNumType::flushVal));
         check.Expect(share && *share <= 1, lot, "the progress never passes 1");
         check.Expect(TryParseInt(lot.Text(lotNumType::frequency)) > 0, lot, "frequency must be at least 1");
+        for (const auto& [id, skill] : EnvSkill::Parse(level.Text(levelType::lvSkill))) {
+            check.Expect(id != EnvSkill::barrier || ArenaBarrier::Encloses(skill, MapKind(), ReachOf(lot)), lot,
+                         "the monster may be summoned outside the fence, which stands until it dies");
+        }
     }
 
     ContentCheck& check;
