@@ -22,6 +22,16 @@ protected:
     const std::string best = AddHero("hero002");
 };
 
+TEST_F(UpgradePageWindowTest, ThePromisedGainShowsAfterTheCelebration) {
+    Open(best);
+    const int health = ParseInt(Health()), gain = ParseInt(TextAt("stat[0]/txtAdd"));
+    ASSERT_GT(gain, 0);
+    player.Tap("evolveView/btnUpgrade");
+    EXPECT_EQ(ParseInt(Health()), health);
+    StepSeconds(1.3f);
+    EXPECT_EQ(ParseInt(Health()), health + gain);
+}
+
 TEST_F(UpgradePageWindowTest, ACelebrationEndsOnTheHeroWhoIsShownByThen) {
     Hold("matCoin", 10'000'000);
     Hold("matJinHua", 1'000'000);

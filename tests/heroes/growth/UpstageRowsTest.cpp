@@ -15,6 +15,8 @@ using testing::FieldsAre;
 class UpstageRowsTest : public HeroTest {
 protected:
     UpstageRowsTest() {
+        const_cast<HeroRes&>(first.Grade()).maxLevel = 30;
+        const_cast<HeroRes&>(second.Grade()).maxLevel = 45;
         Pin(first.mtlMnt, "matCoin,6");
         Pin(first.lifeSkill, "");
         Pin(first.feature, "");
