@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "fight/FightInfo.h"
 #include "fight/GameMgr.h"
+#include "fight/UpdateMgr.h"
 #include "fight/actors/ActorPlayer.h"
 #include "fight/actors/DamageInfo.h"
 #include "fight/hud/GameUI.h"
@@ -20,6 +21,7 @@ namespace kestrun {
 namespace {
 
 constexpr float longestFight = 600;
+constexpr float longestChoice = 3;
 
 ActorPlayer& Leader() {
     return *GameMgr::Instance().actorPlayer;
@@ -48,7 +50,10 @@ void PlayUntil(Script&, const Arguments& arguments) {
 }
 
 void PlayFor(Script&, const Arguments& arguments) {
-    FightPlayer().PlayUntil([] { return false; }, arguments.Number(0));
+    FightPlayer player;
+    player.PlayUntil([] { return false; }, arguments.Number(0));
+    // The time may run out on a level-up, whose window would cover what the script taps next.
+    player.PlayUntil([] { return !UpdateMgr::bIsPause(); }, longestChoice);
 }
 
 void KillLeader(Script& script, const Arguments&) {
