@@ -11,6 +11,8 @@
 #include "items/MaterialsMgr.h"
 #include "items/RewardMgr.h"
 #include "levels/LevelId.h"
+#include "progression/reddots/RedDotMgr.h"
+#include "progression/tasks/TaskMgr.h"
 #include "tables/keys/materials.h"
 #include "ui/framework/UIManager.h"
 
@@ -77,6 +79,23 @@ void ExpectHeroes(Script& script, const Arguments& arguments) {
     ExpectNumber([] { return std::ssize(HeroDataMgr::Instance().heroInfos()); }, arguments[0]);
 }
 
+template <bool lit>
+void ExpectDot(Script& script, const Arguments& arguments) {
+    AwaitManagers(script);
+    const RedDotData& dot = *RedDotMgr::Instance().GetRedDotData(ParseKey<redDotConfigKey>(arguments[0]));
+    Await([&] { return dot.mIsShow == lit; }, Driver::patience, [] { return lit ? "it is clear" : "it is lit"; });
+}
+
+template <bool counted>
+void ExpectCounted(Script& script, const Arguments& arguments) {
+    AwaitManagers(script);
+    const auto advanced = [&arguments](const auto& task) {
+        return task->taskTypeId == arguments[0] && (task->taskBean->triggerNum > 0 || task->taskBean->isAchieve);
+    };
+    Await([&] { return std::ranges::any_of(TaskMgr::Instance().GetTaskDatas(TaskType::achieve), advanced) == counted; },
+          Driver::patience, [] { return counted ? "none has advanced" : "one has advanced"; });
+}
+
 const DriveCommands commands{
     {"start main", "starts the game on the main page, without the identity check, first fight and welcome notice",
      [](Script& script, const Arguments&) { StartIn(script, GameInit::strMainScene); }},
@@ -89,6 +108,10 @@ const DriveCommands commands{
     {"open WINDOW", "opens a window by its class name", Open},
     {"expect amount MATERIAL COUNT", "the player holds that much", ExpectAmount},
     {"expect heroes COUNT", "the player owns that many", ExpectHeroes},
+    {"expect lit NODE", "that red dot is lit, on screen or not", ExpectDot<true>},
+    {"expect clear NODE", "it is not", ExpectDot<false>},
+    {"expect counted KIND", "an achievement with that effect code has advanced", ExpectCounted<true>},
+    {"expect uncounted KIND", "none has", ExpectCounted<false>},
 };
 
 } // namespace
