@@ -28,11 +28,16 @@ void TaskWindow::Bind(Binder& layout) {
 }
 
 void TaskWindow::OnOpen() {
-    using enum MainMaterialsPanel::EMMATType;
-    MainMaterialsPanel::Lend(currencyBar, {Life, JinHua, Coin, Cash, Setting});
     state = TaskViewState::daily;
     tabs->SetSelect(static_cast<int>(state));
     changeView();
+}
+
+Routine TaskWindow::EnterAnim() {
+    // This also runs on the way back from the settings, which send the bar home.
+    using enum MainMaterialsPanel::EMMATType;
+    MainMaterialsPanel::Lend(currencyBar, {Life, JinHua, Coin, Cash, Setting});
+    return UIWindowBase::EnterAnim();
 }
 
 void TaskWindow::OnClose() {

@@ -19,6 +19,7 @@ class TaskWindow final : public UIWindowBase {
 public:
     void Bind(Binder& layout) override;
     void OnOpen() override;
+    Routine EnterAnim() override;
     void OnClose() override;
 
 private:
