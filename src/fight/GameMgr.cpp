@@ -53,6 +53,7 @@ namespace kestrun {
 namespace {
 
 constexpr int shelterMusicChannel = 1;
+constexpr int talentStartLevel = 2;
 
 // The win, in scaled seconds.
 constexpr float winTimeScale = 0.3f;
@@ -179,7 +180,7 @@ void GameMgr::StartFreshFight() {
     if (!std::exchange(GameInit::Instance().bDontDelLeft, false))
         MaterialsMgr::DelNum(materialsKey::matLife, level.Int(levelType::needSta));
     if (ChooseWeaponWindow::TalentCardCount() > 0) {
-        GameUI::Instance().initiLevel(2);
+        GameUI::Instance().initiLevel(talentStartLevel);
         UIManager::OpenUIWindow<ChooseWeaponWindow>({true});
     }
     if (PassPortMgr::Instance().isBoughgt)
@@ -257,7 +258,8 @@ void GameMgr::UpdateSceneSkill() {
 
 void GameMgr::GameWin(Ref<Node> target) {
     Log::Info("GameMgr:: 游戏胜利");
-    if (std::exchange(bGameWin, true))
+    // The last boss may fall just after the leader, or to a late shot after a give-up: a fight has one result.
+    if (UIManager::GetUI("GameFailedWindow") || std::exchange(bGameWin, true))
         return;
     Time::SetScale(winTimeScale);
     actorPlayer->bWuDi = true;
@@ -273,6 +275,14 @@ Routine GameMgr::ShowWin() {
 }
 
 void GameMgr::EndFight() {
+    LeaveFor(GameInit::strMainScene);
+}
+
+void GameMgr::ReStart() {
+    LeaveFor(GameInit::strGameScene);
+}
+
+void GameMgr::LeaveFor(std::string_view scene) {
     if (!std::exchange(isFighting, false))
         return;
     UserOpMgr::Instance().UpdateOp(iWatchADCount > 0 ? UserOpKey::GameVedio : UserOpKey::GameNoVedio);
@@ -285,7 +295,7 @@ void GameMgr::EndFight() {
     StopAllRoutines();
     // Before the change of scene, whose curtain is drawn by tweens too.
     Tweens::KillAll();
-    GameInit::Instance().ChangeScene(GameInit::strMainScene);
+    GameInit::Instance().ChangeScene(scene);
 }
 
 void GameMgr::ClearField() {

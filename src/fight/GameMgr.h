@@ -40,6 +40,8 @@ public:
     void GameWin(Ref<Node> target);
     /// Clears the field and goes back to the main scene.
     void EndFight();
+    /// Clears the field and starts the same level afresh, at its cost in stamina.
+    void ReStart();
     /// Keeps the fight for a later start of the game, if it can still be continued.
     void SaveGame();
 
@@ -93,6 +95,7 @@ private:
     void UpdatePopupQueue();
     void PerLoad();
     Routine ShowWin();
+    void LeaveFor(std::string_view scene);
     void ClearField();
 
     Ref<Joystick> etcJoystick;

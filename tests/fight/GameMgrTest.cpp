@@ -93,6 +93,32 @@ TEST_F(GameMgrTest, AWinRunsOnceAndCannotBeLost) {
     EXPECT_EQ(UIManager::OpenWindows().size(), 1u);
 }
 
+TEST_F(GameMgrTest, ALostFightCannotBeWonAfterwards) {
+    StartEmptyFight();
+    UIManager::OpenUIWindow("GameFailedWindow");
+    Game().GameWin(Leader().GetNode());
+    StepSeconds(8);
+    EXPECT_FALSE(IsShowing("GameWinWindow"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(GameMgrTest, ALeaderWhoFallsWithTheLastBossStillWins) {
+    StartEmptyFight();
+    Leader().OnDeath();
+    Game().GameWin(Leader().GetNode());
+    player.Tap("RealiveWindow/close");
+    EXPECT_FALSE(IsShowing("GameFailedWindow"));
+    EXPECT_TRUE(player.WaitUntil([] { return IsShowing("GameWinWindow"); }, 8));
+}
+
+TEST_F(GameMgrTest, ARestartBeginsTheLevelAfresh) {
+    StartEmptyFight();
+    Game().AddKillCount();
+    Game().ReStart();
+    ASSERT_TRUE(player.WaitUntil([] { return GameMgr::bGameRunning() && Counters().fPlayTime > 1; }));
+    EXPECT_EQ(Counters().iKillCount, 0);
+}
+
 TEST_F(GameMgrTest, AnInterruptedFightComesBackAsItWasLeft) {
     StartEmptyFight("L01001002");
     Leader().AddSkill("bd02004", 3);

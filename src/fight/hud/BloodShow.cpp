@@ -1,7 +1,6 @@
 #include "fight/hud/BloodShow.h"
 
 #include "engine/app/Log.h"
-#include "engine/render/Mask.h"
 #include "engine/scene/Binder.h"
 #include "fight/actors/ActorPlayer.h"
 
@@ -10,7 +9,6 @@ namespace kestrun {
 REGISTER_CLASS(BloodShow);
 
 void BloodShow::Bind(Binder& layout) {
-    layout.Field("traMask", traMask);
     layout.Fields("followerSocket", traFollowSkillState);
     layout.Fields("star", objStar);
 }
@@ -19,17 +17,6 @@ void BloodShow::WhenStarted() {
     player = GetNode().FindInParents<ActorPlayer>();
     for (std::size_t i = 0; i < traFollowSkillState.size(); ++i)
         traFollowSkillState[i]->SetActive(player && i < player->vecActorPlayerFollows.size());
-}
-
-void BloodShow::UpdateBlood(float fill) {
-    amount = fill;
-    float x = traMask->size.x * (fill - 1);
-    if (std::isnan(x)) {
-        Log::Error("血量传递有问题:{}", fill);
-        x = 0;
-    }
-    Node& mask = traMask->GetNode();
-    mask.SetPosition({x, mask.Position().y});
 }
 
 void BloodShow::SetSkillState(bool on, int index) {

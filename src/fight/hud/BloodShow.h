@@ -1,23 +1,21 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "fight/hud/MaskedBar.h"
 
 #include <vector>
 
 namespace kestrun {
 
 class ActorPlayer;
-class Mask;
 
 /// The bar of hit points over the leader or a boss: the templates "Fight/BloodShow" and "Fight/BossBlood", each a child
 /// of its actor's node. The leader's has a socket for each follower, whose star shines while that follower attacks.
-class BloodShow final : public Component {
+class BloodShow final : public MaskedBar {
 public:
     void Bind(Binder& layout) override;
 
     /// From 0 to 1.
-    void UpdateBlood(float fill);
-    float Amount() const { return amount; }
+    void UpdateBlood(float fill) { SetFill(fill); }
     /// Followers count from 0.
     void SetSkillState(bool on, int index);
 
@@ -25,10 +23,8 @@ private:
     void WhenStarted() override;
 
     Ref<ActorPlayer> player;
-    Ref<Mask> traMask;
     std::vector<Ref<Node>> traFollowSkillState;
     std::vector<Ref<Node>> objStar;
-    float amount = 1;
 };
 
 } // namespace kestrun

@@ -21,6 +21,7 @@ public:
     void Bind(Binder& layout) override;
 
     void Init();
+    void LoadRestoration() { Init(); }
     void initiLevel(int level);
     /// Adds the leader's bonuses to `exp`. A call gains one level at most, and drops what is left over.
     void UpdatePlayerExp(int exp);

@@ -105,9 +105,21 @@ void MapMgr::generateMap() {
     const Cell high{cell.x + horizonMax + preStep, cell.y + potraitMax + preStep};
     hideMap(low, high);
     generatedBg(low, high);
-    if (endsX || endsY)
-        generateMapItem({endsX ? 0 : low.x, endsY ? 0 : low.y}, {endsX ? rangeX : high.x, endsY ? rangeY : high.y});
+    if (endsX && endsY)
+        generateMapItem({0, 0}, {rangeX, rangeY});
+    else if (endsX)
+        generateVerticalMap(cell.y, rangeX);
+    else if (endsY)
+        generateHoritionMap(cell.x, rangeY);
     generateKongTou(cell);
+}
+
+void MapMgr::generateVerticalMap(int curY, int range) {
+    generateMapItem({0, curY - offsetBy}, {range, curY + potraitMax + preStep});
+}
+
+void MapMgr::generateHoritionMap(int curX, int range) {
+    generateMapItem({curX - offsetLx, 0}, {curX + horizonMax + preStep, range});
 }
 
 // A layout counts its cells from its own edge, so the camera's cell says nothing of them along an axis that ends.

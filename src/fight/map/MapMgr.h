@@ -64,6 +64,9 @@ private:
     // Of these ranges of cells, `low` is the first and `high` lies just beyond the last.
     void generatedBg(Cell low, Cell high);
     void generateMapItem(Cell low, Cell high);
+    // The part of a strip, `range` tiles across, that lies around the camera's row or column.
+    void generateVerticalMap(int curY, int range);
+    void generateHoritionMap(int curX, int range);
     MapItem& LayTile(Tiles& tiles, Cell cell, Vec2 position, Node& parent, int order);
     void RollObstacle(Cell cell, const MapItem& tile);
     void generateLimit(Cell cell, Vec2 position);

@@ -26,6 +26,8 @@ void ExpMgr::WhenStarted() {
 }
 
 void ExpMgr::GenarateExp(Vec2 position, std::string_view expType, float depth) {
+    if (bStopGenarate)
+        return;
     GameMgr& game = GameMgr::Instance();
     const EnvSkill* limit = game.FindEnvSkill(EnvSkill::gemLifetime);
     Exp& gem = ObjectPoolMgr::Instance().GetObject(gemPath).Get<Exp>();
@@ -53,10 +55,10 @@ void ExpMgr::CollectExp() {
     const ActorPlayer& leader = *GameMgr::Instance().actorPlayer;
     const Vec2 centre = leader.Position();
     for (const Ref<Exp> gem : vecExp) {
-        if (gem->wasInRange)
+        const bool wasInRange = gem->wasInRange;
+        gem->wasInRange = wasInRange || gem->IsWithin(leader.propertyResult.fCollectRange, centre);
+        if (emAGL == EMAGL::jobWaitComplete ? wasInRange : gem->wasInRange)
             gem->MoveToPlayer(leader.GetNode(), false);
-        else
-            gem->wasInRange = gem->IsWithin(leader.propertyResult.fCollectRange, centre);
     }
 }
 

@@ -15,6 +15,9 @@ class ExpMgr final : public Component {
 public:
     static constexpr std::string_view gemPath = "Actor/Other/Exp";
 
+    /// When a gem that comes within the leader's range is pulled: `jobWaitComplete` a tick later, the others at once.
+    enum class EMAGL { normal, job, jobWaitComplete };
+
     static ExpMgr& Instance() { return *InstanceSlot<ExpMgr>(); }
 
     /// `expType` is "1", "2" or "3". `depth` counts towards the gem's distance from the leader.
@@ -24,11 +27,14 @@ public:
     /// Lying, fading or flying.
     const std::vector<Ref<Exp>>& Gems() const { return vecExp; }
 
+    EMAGL emAGL = EMAGL::jobWaitComplete;
+    /// While it is set, no gems are dropped.
+    bool bStopGenarate = false;
+
 private:
     void WhenCreated() override { InstanceSlot<ExpMgr>() = this; }
     void WhenStarted() override;
     void EachFrame() override;
-    /// Pulls the gems that were within the leader's range at the last tick, and marks those that are now.
     void CollectExp();
 
     std::vector<Ref<Exp>> vecExp;

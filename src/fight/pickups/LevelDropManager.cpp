@@ -27,8 +27,7 @@ bool IsFull(const SkillIndex& kind, levelType cap) {
 
 /// `conditions` reads "id,level;id,level".
 bool LeaderMeets(std::string_view conditions) {
-    return std::ranges::all_of(Split(conditions, ';'), [](const std::string& condition) {
-        const std::vector<std::string> fields = Split(condition, ',');
+    return std::ranges::all_of(SplitEntries(conditions), [](const std::vector<std::string>& fields) {
         const SkillInfoManager& skills = SkillInfoManager::Instance();
         return skills.haveSkill(fields[0]) && skills.getSkillLv(fields[0]) >= ParseInt(fields.at(1));
     });

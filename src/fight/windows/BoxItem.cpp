@@ -34,8 +34,8 @@ std::vector<std::string> EvolutionPartnerIcons(const std::string& id) {
     for (const SkillTable::BdUnlockConfig& evolution : *evolutions) {
         if (!evolution.isOn)
             continue;
-        for (const std::string& condition : Split(evolution.unlock, ';')) {
-            const std::string partner = Split(condition, ',')[0];
+        for (const auto& condition : SplitEntries(evolution.unlock)) {
+            const std::string& partner = condition[0];
             if (BdUnlockMgr::Instance().isUnlock(partner))
                 icons.push_back(SkillInfoManager::Instance().getSkillConfigByIdAndLv(partner, 1).imgUrl);
         }
@@ -46,6 +46,13 @@ std::vector<std::string> EvolutionPartnerIcons(const std::string& id) {
 } // namespace
 
 REGISTER_CLASS(BoxItem);
+
+ItemType BoxItem::KindOf(const std::string& id) {
+    const SkillTable& skills = SkillTable::Instance();
+    if (skills.dicSkillIDIn.Contains(id))
+        return ItemType::bd;
+    return skills.dicBuffIn.Contains(id) ? ItemType::supBd : ItemType::marerial;
+}
 
 void BoxItem::Bind(Binder& layout) {
     layout.Field("txtDesc", txtDesc);
@@ -64,7 +71,7 @@ void BoxItem::Bind(Binder& layout) {
 void BoxItem::updateItem(const DropItemInfo& card) {
     offer = card;
     const SkillTable& table = SkillTable::Instance();
-    isCombat = table.dicSkillIDIn.Contains(card.id) || table.dicBuffIn.Contains(card.id);
+    isCombat = KindOf(card.id) != ItemType::marerial;
     for (const Ref<Node> part : {flashNode, unknown, tipContent, evolvedGlow})
         part->SetActive(false);
     box->SetActive(true);
@@ -114,13 +121,14 @@ void BoxItem::onClick() {
     }
 }
 
-void BoxItem::playChooseWeapon() {
-    ani->Play("WeaponItem_add");
+void BoxItem::playChooseWeapon(bool isShow) {
+    ani->Play(isShow ? "WeaponItem_add" : "WeaponItem_end");
 }
 
-void BoxItem::playBoxWeapon(int index) {
-    ani->Play("waiting");
-    StartRoutine(Deal(static_cast<float>(index) * dealInterval));
+void BoxItem::playBoxWeapon(bool isShow, int index) {
+    ani->Play(isShow ? "waiting" : "BoxItem_end");
+    if (isShow)
+        StartRoutine(Deal(static_cast<float>(index) * dealInterval));
 }
 
 Routine BoxItem::Deal(float delay) {

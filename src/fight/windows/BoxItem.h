@@ -2,6 +2,7 @@
 
 #include "fight/pickups/LevelDropManager.h"
 #include "fight/windows/SkillPieceView.h"
+#include "items/cells/MaterialItem.h"
 
 namespace kestrun {
 
@@ -11,6 +12,9 @@ class Animator;
 /// resource with its amount.
 class BoxItem final : public SkillPieceView {
 public:
+    /// Whether an id is that of a weapon, a support piece or a material.
+    static ItemType KindOf(const std::string& id);
+
     void Bind(Binder& layout) override;
 
     void updateItem(const DropItemInfo& card);
@@ -20,10 +24,10 @@ public:
     /// Gives the player what it shows.
     void onClick();
 
-    /// Slides in, as a card of a level-up.
-    void playChooseWeapon();
-    /// Stays hidden for a moment for each card before it, and then pops up.
-    void playBoxWeapon(int index);
+    /// Comes or goes as a card of a level-up.
+    void playChooseWeapon(bool isShow);
+    /// Comes or goes as a card of a chest. It comes a moment later for each card before it.
+    void playBoxWeapon(bool isShow, int index);
     /// Flashes, as it is turned face up.
     void playAni();
 

@@ -67,6 +67,12 @@ Routine ChooseWeaponWindow::EnterAnim() {
     co_await Wait::Seconds(animator.CurrentLength());
 }
 
+Routine ChooseWeaponWindow::ExitAnim() {
+    for (const Ref<BoxItem> card : cards)
+        card->playChooseWeapon(false);
+    co_return;
+}
+
 void ChooseWeaponWindow::OnClose() {
     FightWindow::OnClose();
     if (GameMgr::bGameRunning())
@@ -75,9 +81,9 @@ void ChooseWeaponWindow::OnClose() {
 
 void ChooseWeaponWindow::updateWeaponList(int count) {
     const std::vector<DropItemInfo> offers = LevelDropManager::Instance().getLevelUpBdDrop(count);
-    FillCells(weaponItem, offers, [this](BoxItem& card, const DropItemInfo& offer) {
+    cards = FillCells(weaponItem, offers, [this](BoxItem& card, const DropItemInfo& offer) {
         card.updateItem(offer);
-        card.playChooseWeapon();
+        card.playChooseWeapon(true);
         card.GetNode().Get<Button>().clicked.Set(&card, [this, &card] {
             card.onClick();
             OnClickClose();

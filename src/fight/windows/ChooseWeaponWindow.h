@@ -2,6 +2,8 @@
 
 #include "fight/windows/FightWindow.h"
 
+#include <vector>
+
 namespace kestrun {
 
 class BoxItem;
@@ -22,6 +24,7 @@ public:
     /// The experience bar may be full again.
     void OnClose() override;
     Routine EnterAnim() override;
+    Routine ExitAnim() override;
 
 private:
     void updateWeaponList(int count);
@@ -32,6 +35,7 @@ private:
     void onBtnMaterial();
 
     Ref<BoxItem> weaponItem;
+    std::vector<Ref<BoxItem>> cards;
     Ref<Node> changeNode;
     Ref<MaterialCostItem> cost;
     Ref<Button> btnAd;

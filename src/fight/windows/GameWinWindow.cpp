@@ -8,6 +8,7 @@
 #include "fight/FightInfo.h"
 #include "fight/FightRewards.h"
 #include "fight/GameMgr.h"
+#include "fight/windows/BoxItem.h"
 #include "frame/LanguageMgr.h"
 #include "frame/audio/AudioMgr.h"
 #include "frame/common/Common.h"
@@ -21,7 +22,6 @@
 #include "server/analytics/OVKProManager.h"
 #include "shop/offers/UserOpMgr.h"
 #include "shop/videos/AdConfigBean.h"
-#include "skills/SkillTable.h"
 
 namespace kestrun {
 
@@ -36,13 +36,6 @@ constexpr int videoMultiplier = 3;
 
 AdConfigBean TripleVideo() {
     return AdConfigBean(AdIdClass::AdPassTrible);
-}
-
-ItemType KindOf(const std::string& id) {
-    const SkillTable& skills = SkillTable::Instance();
-    if (skills.dicSkillIDIn.Contains(id))
-        return ItemType::bd;
-    return skills.dicBuffIn.Contains(id) ? ItemType::supBd : ItemType::marerial;
 }
 
 } // namespace
@@ -110,7 +103,7 @@ void GameWinWindow::ShowRewards() {
 void GameWinWindow::ShowUnlocks(const DropedItemManager::Items& unlockItems) {
     unlocks->SetActive(!unlockItems.empty());
     FillCells(listBd, materialItem, unlockItems, [](MaterialItem& cell, const auto& item) {
-        cell.updateItem(item.first, std::to_string(item.second), KindOf(item.first));
+        cell.updateItem(item.first, std::to_string(item.second), BoxItem::KindOf(item.first));
     });
 }
 

@@ -52,7 +52,7 @@ void SpecialBoxWindow::OnOpen() {
             card.updateItem(offer);
         else
             card.hideItem();
-        card.playBoxWeapon(index);
+        card.playBoxWeapon(true, index);
     });
 }
 

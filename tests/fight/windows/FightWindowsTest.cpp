@@ -1,9 +1,11 @@
 #include "dev/drive/WidgetSearch.h"
 #include "engine/app/Time.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "fight/FightRewards.h"
 #include "fight/hud/GameUI.h"
 #include "fight/pickups/DropedItemManager.h"
+#include "fight/windows/WeaponItem.h"
 #include "frame/SettingMgr.h"
 #include "frame/profile/PlayerInfoMgr.h"
 #include "frame/save/SaveMgr.h"
@@ -152,6 +154,30 @@ TEST_F(FightWindowsTest, RerollsAreLimitedForTheWholeFight) {
     EXPECT_EQ(SkillLevels(), 2);
     LevelUp();
     EXPECT_FALSE(IsShown("ChooseWeaponWindow/changeNode"));
+}
+
+TEST_F(FightWindowsTest, AVideoThatOutlastsItsWindowNeitherRerollsNorRevives) {
+    LevelUp();
+    Click("ChooseWeaponWindow/watch");
+    Click("ChooseWeaponWindow/card");
+    LetVideoEnd();
+    EXPECT_EQ(Counters().iChangeBdTimes, 0);
+
+    Fall();
+    Click("RealiveWindow/watch");
+    Click("RealiveWindow/close");
+    LetVideoEnd();
+    EXPECT_EQ(Leader().Hp(), 0);
+    EXPECT_TRUE(IsShowing("GameFailedWindow"));
+}
+
+TEST_F(FightWindowsTest, ASelfLevellingCardOffersTheNextLevelOrAnEvolution) {
+    WeaponItem& card = Instantiate("Pieces/OfferCard").Add<WeaponItem>();
+    for (const int level : {1, 2, 3, 4, 5}) {
+        card.initNew("bd01003", 0);
+        card.OnClickCB();
+        EXPECT_EQ(std::min(Leader().skillAble->dicHasSkill.At("bd01003"), 5), level);
+    }
 }
 
 TEST_F(FightWindowsTest, ARichChestGivesOneCardOrForAVideoAllThree) {
