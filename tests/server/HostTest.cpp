@@ -6,7 +6,10 @@
 #include "items/MaterialsMgr.h"
 #include "server/analytics/OVKProManager.h"
 #include "server/host/Host.h"
+#include "shop/videos/ADMgr.h"
 #include "support/AppTest.h"
+#include "tables/keys/adConfig.h"
+#include "ui/framework/UIManager.h"
 #include "ui/tips/GameTopTip.h"
 
 namespace kestrun {
@@ -110,6 +113,24 @@ TEST_F(HostTest, SpendingAndPausingAreReported) {
                  R"(MrvTrackEvent resource_use {{"resource_name":"matCoin","change_num":1,"change_before":{},"change_after":{}}})",
                  coins, coins - 1),
              fmt::format(R"(MrvUserSet {{"current_coin":{}}})", coins - 1), R"(MrvUserSet {"role_max_num":2})"}));
+}
+
+TEST_F(HostTest, AVideoIsReportedFromItsButtonToItsEnd) {
+    host.online = true;
+    GameInit::InitGame();
+    GameInit::Instance().InitNow();
+    Step(3);
+    UIManager::OpenUIWindow("SignInWindow");
+    ADMgr::Instance().ShowRewardVideo(adConfigKey::ad014, {});
+    for (const std::string word : {"shown", "verify", "closed", "closed"})
+        PlatfromAPI::Instance().Receive(Host::videoMessage, word);
+
+    std::vector<std::string> events = host.Take();
+    std::erase_if(events, [](const std::string& call) { return !call.starts_with("MrvTrackEvent ad_"); });
+    EXPECT_THAT(events, ElementsAre(HasSubstr(R"(ad_button_show {"ad_id":"sign_in")"),
+                                    HasSubstr(R"(ad_button_start {"ad_id":"sign_in"})"),
+                                    HasSubstr(R"(ad_button_end {"ad_id":"sign_in","is_view_complete":1})"),
+                                    HasSubstr(R"(ad_button_end {"ad_id":"sign_in","is_view_complete":0})")));
 }
 
 } // namespace

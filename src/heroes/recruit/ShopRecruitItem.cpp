@@ -15,6 +15,7 @@
 #include "heroes/recruit/windows/OpenBoxWindow.h"
 #include "shop/videos/ADMgr.h"
 #include "shop/videos/AdConfigBean.h"
+#include "shop/videos/VedioBtn.h"
 #include "tables/keys/recruit.h"
 #include "ui/framework/UIManager.h"
 
@@ -47,8 +48,10 @@ void ShopRecruitItem::Bind(Binder& layout) {
         kinds.push_back(ParseKey<recruitKey>(name));
 
     layout.OptionalField("m_ad_Btn", m_ad_Btn);
-    if (m_ad_Btn)
+    if (m_ad_Btn) {
+        m_ad_Btn->Get<VedioBtn>().location = AdConfigBean(RecruitBean(TargetKey).adID).Key();
         layout.Click("m_ad_Btn", this, &ShopRecruitItem::OnVedioBtn);
+    }
     layout.Click("odds", this, [this] { CardPoolWeightTipsWindow::OpenFor(RecruitBean(TargetKey).rdmPool); });
     for (const Ref<RecruitBtnController>& buttons : BtnCtrls) {
         buttons->MatClickCall = {this, &ShopRecruitItem::OnMatBtn};

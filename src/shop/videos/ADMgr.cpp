@@ -79,13 +79,31 @@ void ADMgr::OnClosed() {
 }
 
 void ADMgr::Finish(bool isComplete) {
-    const Callback<EMADState> caller = funCallback;
     if (isComplete)
-        caller(EMADState::complete);
-    Time::SetScale(1);
-    caller(EMADState::close);
+        OnRewardVideoRewardCallback();
+    OnRewardVideoCloseCallback();
     if (isComplete)
         TaskMgr::Instance().triggerTask(TaskIdStaticStr::WatchVideo);
+}
+
+void ADMgr::Report(EMADState state) {
+    // A copy, because the caller may ask for the next video at once.
+    const Callback<EMADState> caller = funCallback;
+    if (!caller)
+        return;
+    if (state == EMADState::showSuccess)
+        StopGame();
+    else if (state == EMADState::close)
+        StartGame();
+    caller(state);
+}
+
+void ADMgr::StopGame() {
+    Time::SetScale(0);
+}
+
+void ADMgr::StartGame() {
+    Time::SetScale(1);
 }
 
 } // namespace kestrun

@@ -20,11 +20,28 @@ public:
     /// From a request until its video closes, fails or is refused.
     bool IsBusy() const { return isBusy; }
 
+    // Each tells the latest caller one state, and does nothing before the first request. The game stands still from a
+    // "show" to a "close". The host's messages lead only to the first two.
+    void OnRewardVideoRewardCallback() { Report(EMADState::complete); }
+    void OnRewardVideoCloseCallback() { Report(EMADState::close); }
+    void OnRewardVideoShowCallback() { Report(EMADState::showSuccess); }
+    void OnRewardVideoLoadFailCallback() { Report(EMADState::loadFailed); }
+    void OnRewardVideoClickCallback() { Report(EMADState::onAdClick); }
+    void OnInterstitialVideoRewardCallback() { Report(EMADState::complete); }
+    void OnInterstitialCloseCallback() { Report(EMADState::close); }
+    void OnInterstitialShowCallback() { Report(EMADState::showSuccess); }
+    void OnInterstitialLoadFailCallback() { Report(EMADState::loadFailed); }
+    void OnInterstitialClickCallback() { Report(EMADState::onAdClick); }
+
+    static void StopGame();
+    static void StartGame();
+
 private:
     void OnHostResult(const std::string& word);
     void OnClosed();
     /// Tells the caller and the tasks how the video ended.
     void Finish(bool isComplete);
+    void Report(EMADState state);
 
     adConfigKey ADLocaltion{};
     Callback<EMADState> funCallback;
