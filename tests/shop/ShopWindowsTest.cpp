@@ -42,6 +42,41 @@ TEST_F(ShopWindowsTest, ADoubleTapClaimsOnce) {
     }
 }
 
+TEST_F(ShopWindowsTest, ADoubleTapClaimsAnOfferOnce) {
+    PassUpTo(1, 4);
+    for (const storeCfgKey goods : {storeCfgKey::firstPay001, storeCfgKey::g011, storeCfgKey::skipAd001})
+        Grant(goods);
+    const std::tuple<std::string, std::string, std::string, int> claims[] = {
+        {"SignInWindow", "btAD", "matCash", 200},
+        {"FirstChargeWindow", "btnAward", "matCoin", 5000},
+        {"MonthCardWindow", "claimAll", "matCoin", 2000},
+        {"GuanQiaJiJinWindow", "row[0]/left/cell", "matCash", 20},
+    };
+    for (const auto& [window, button, material, amount] : claims) {
+        UIManager::OpenUIWindow(window);
+        EXPECT_EQ(Gain(material, [&] { DoubleTap(button); }), amount) << window;
+    }
+}
+
+TEST_F(ShopWindowsTest, ADoubleTapSpendsGemsInTheShopOnce) {
+    MaterialsMgr::AddNum("matCash,1000");
+    player.Tap("TabBar/shop");
+    player.Tap("m_BtnsGroup/Currency");
+    player.ScrollTo("gold/goods[1]");
+    EXPECT_EQ(Gain("matCash", [&] { DoubleTap("gold/goods[1]/spend"); }), -300);
+}
+
+TEST_F(ShopWindowsTest, AnOfferHasTheCurrencyBarAgainOnceTheOneAboveItCloses) {
+    for (const auto& [below, above] : {std::pair<std::string, std::string>("MonthCardWindow", "GuanQiaJiJinWindow"),
+                                       {"GuanQiaJiJinWindow", "MonthCardWindow"}}) {
+        UIManager::OpenUIWindow(below);
+        UIManager::OpenUIWindow(above);
+        player.Tap(above + "/close");
+        EXPECT_NO_THROW(player.Find(below + "/CurrencyBar"));
+        UIManager::CloseAllUI();
+    }
+}
+
 TEST_F(ShopWindowsTest, TheQuickGemWindowReportsItsClosingOnce) {
     int closings = 0;
     UIManager::OpenUIWindow<FastBuyGameCashWindow>()->CloseCall = {this, [&] { ++closings; }};

@@ -13,6 +13,7 @@ void ShowRewardsWindow::Bind(Binder& layout) {
     layout.Field("m_uiRoot", m_InfoBg);
     layout.Field("m_titleText", m_titleText);
     layout.Field("cell", cell);
+    layout.Field("emptyNote", emptyNote);
 }
 
 Routine ShowRewardsWindow::EnterAnim() {
@@ -21,9 +22,12 @@ Routine ShowRewardsWindow::EnterAnim() {
 }
 
 void ShowRewardsWindow::SetInfo(const std::string& title, const std::vector<MaterialNumModel>& rewards,
-                                Ref<Node> anchor) {
+                                Ref<Node> anchor, const std::string& whyEmpty) {
     m_titleText->SetText(title);
     FillCells(cell, rewards, &MaterialBgItem::Show);
+    cell->GetNode().Parent()->SetActive(!rewards.empty());
+    emptyNote->SetActive(rewards.empty());
+    emptyNote->SetText(whyEmpty);
     PlaceLevelWith(*m_InfoBg, *anchor);
 }
 

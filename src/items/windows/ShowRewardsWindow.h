@@ -14,12 +14,15 @@ class ShowRewardsWindow final : public UIWindowBase {
 public:
     void Bind(Binder& layout) override;
     Routine EnterAnim() override;
-    void SetInfo(const std::string& title, const std::vector<MaterialNumModel>& rewards, Ref<Node> anchor);
+    /// `whyEmpty` stands in for an empty list.
+    void SetInfo(const std::string& title, const std::vector<MaterialNumModel>& rewards, Ref<Node> anchor,
+                 const std::string& whyEmpty = {});
 
 private:
     Ref<Widget> m_InfoBg;
     Ref<Text> m_titleText;
     Ref<MaterialBgItem> cell;
+    Ref<Text> emptyNote;
 };
 
 } // namespace kestrun

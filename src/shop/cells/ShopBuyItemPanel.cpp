@@ -16,17 +16,22 @@ void ShopBuyItemPanel::Bind(Binder& layout) {
     layout.Field("goods", cell);
 }
 
-void ShopBuyItemPanel::Refresh() {
+void ShopBuyItemPanel::Init() {
     std::vector<storeCfgKey> keys;
     for (const auto& row : Tables::storeCfg().Rows())
         if (Lists(row.GetKey()))
             keys.push_back(row.GetKey());
-    FillCells(cell, keys, &ShopItem::Init);
+    items = FillCells(cell, keys, &ShopItem::Init);
+}
+
+void ShopBuyItemPanel::Refresh() {
+    for (const Ref<ShopItem>& item : items)
+        item->Refresh();
 }
 
 void ShopBuyItemPanel::WhenEnabled() {
     GlobalEvent::AddEvent(EMCommonEvent::Shopping, {this, &ShopBuyItemPanel::OnShopping});
-    Refresh();
+    Init();
 }
 
 void ShopBuyItemPanel::WhenDisabled() {

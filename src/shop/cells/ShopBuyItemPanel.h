@@ -13,6 +13,7 @@ enum class storeCfgKey;
 class ShopBuyItemPanel final : public Component {
 public:
     void Bind(Binder& layout) override;
+    void Init();
     void Refresh();
 
 private:
@@ -24,6 +25,7 @@ private:
     std::string storeTag = "1";
     std::string goodsType = "1";
     Ref<ShopItem> cell;
+    std::vector<Ref<ShopItem>> items;
 };
 
 } // namespace kestrun

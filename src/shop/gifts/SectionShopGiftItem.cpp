@@ -94,7 +94,7 @@ void SectionShopGiftItem::Refresh() {
     SetIfThere(m_TitleText, goods.DescribeString());
     SetIfThere(m_LifeTime, LanguageMgr::Format(purchasesLeftText, goods.GetLeftBuyTimes()));
     SetIfThere(m_showPriceText, goods.CostPriceSign() + goods.GetShowPrice());
-    SetIfThere(m_suppervalue, LanguageMgr::Format(valueText, goods.suppervalue));
+    SetIfThere(m_suppervalue, WithLineBreaks(LanguageMgr::Format(valueText, goods.suppervalue)));
     rewardCells = FillCells(rewardCell, goods.Rewards, &MaterialBgItem::Show);
     m_BtnText->SetText(goods.PriceText());
     buyButton->grey = !goods.canBuy();

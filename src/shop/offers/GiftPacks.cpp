@@ -91,10 +91,6 @@ storeCfgKey DailyDeal::Goods() {
     return static_cast<storeCfgKey>(static_cast<int>(firstDeal) + GoodsMgr::Instance().BuyMsg().XinShouBuyIndex);
 }
 
-bool DailyDeal::IsDeal(storeCfgKey key) {
-    return key >= firstDeal && static_cast<int>(key) < static_cast<int>(firstDeal) + GoodsMgr::dealDays;
-}
-
 std::vector<float> DailyDeal::Chances(storeCfgKey key) {
     const std::string& bag = Tables::storeCfg().Text(key, storeCfgType::giftBagId);
     std::vector<float> chances;

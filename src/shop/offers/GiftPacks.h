@@ -42,7 +42,6 @@ public:
     /// Moves on if the last deal was bought before today. Call it before showing the deal.
     static void AdvanceDay();
     static storeCfgKey Goods();
-    static bool IsDeal(storeCfgKey key);
     /// For each of the goods' rewards, from 0 to 1.
     static std::vector<float> Chances(storeCfgKey key);
 };

@@ -13,11 +13,11 @@ namespace {
 
 constexpr std::string_view contentKey = "BaoXianXiang";
 
-int Setting(safeBoxCfgType column) {
+} // namespace
+
+int SafeBox::Setting(safeBoxCfgType column) {
     return Tables::safeBoxCfg().Int(safeBoxCfgKey::A1, column);
 }
-
-} // namespace
 
 int SafeBox::GetMax() {
     return Setting(IsUpgraded() ? safeBoxCfgType::pmtlimit : safeBoxCfgType::oncelimit);

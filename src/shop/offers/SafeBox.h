@@ -2,6 +2,8 @@
 
 namespace kestrun {
 
+enum class safeBoxCfgType;
+
 /// The safe box, which collects gems with every level passed. A purchase empties it; after the permanent one it holds
 /// more, and can be emptied for free whenever it is full.
 class SafeBox {
@@ -17,6 +19,7 @@ public:
 
     SafeBox() = delete;
 
+    static int Setting(safeBoxCfgType column);
     /// The capacity.
     static int GetMax();
     /// Never more than the capacity.

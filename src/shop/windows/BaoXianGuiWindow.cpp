@@ -20,13 +20,9 @@ constexpr storeCfgKey once = storeCfgKey::safeBox001;
 constexpr storeCfgKey forever = storeCfgKey::safeBox002;
 constexpr int helpText = 2058;
 
-int Setting(safeBoxCfgType column) {
-    return Tables::safeBoxCfg().Int(safeBoxCfgKey::A1, column);
-}
-
 std::string Hint(SafeBox::State state) {
     if (state == SafeBox::State::TooLow)
-        return LanguageMgr::Format("safeBox.tooLow", Setting(safeBoxCfgType::canBuy));
+        return LanguageMgr::Format("safeBox.tooLow", SafeBox::Setting(safeBoxCfgType::canBuy));
     return LanguageMgr::GetNamed(state == SafeBox::State::Filling ? "safeBox.filling" : "safeBox.ready");
 }
 
@@ -55,7 +51,8 @@ void BaoXianGuiWindow::OnClose() {
 void BaoXianGuiWindow::Redraw() {
     txtProgress->SetText(fmt::format("{}/{}", SafeBox::Content(), SafeBox::GetMax()));
     // The bar always spans the larger capacity, to show what the permanent purchase adds.
-    progress->SetValue(static_cast<float>(SafeBox::Content()) / static_cast<float>(Setting(safeBoxCfgType::pmtlimit)));
+    progress->SetValue(static_cast<float>(SafeBox::Content()) /
+                       static_cast<float>(SafeBox::Setting(safeBoxCfgType::pmtlimit)));
 
     const SafeBox::State state = SafeBox::GetState();
     txtHint->SetText(Hint(state));
@@ -74,8 +71,8 @@ void BaoXianGuiWindow::OnAwardClickCB() {
 }
 
 void BaoXianGuiWindow::OnAboutClickCB() {
-    const std::string help =
-        LanguageMgr::Format(helpText, Setting(safeBoxCfgType::oncelimit), Setting(safeBoxCfgType::pmtlimit));
+    const std::string help = LanguageMgr::Format(helpText, SafeBox::Setting(safeBoxCfgType::oncelimit),
+                                                 SafeBox::Setting(safeBoxCfgType::pmtlimit));
     UIManager::OpenUIWindow<VipExpTipsWindow>({WithLineBreaks(help)});
 }
 

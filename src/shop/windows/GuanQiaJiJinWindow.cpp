@@ -38,12 +38,16 @@ void GuanQiaJiJinWindow::Bind(Binder& layout) {
 }
 
 void GuanQiaJiJinWindow::OnOpen() {
-    using enum MainMaterialsPanel::EMMATType;
-    MainMaterialsPanel::Lend(currencyBar, {Coin, ShengYiWu, Cash, JinHua});
     titleRow = firstRow;
     Redraw();
     ScrollToProgress();
     ScrollChanger();
+}
+
+Routine GuanQiaJiJinWindow::EnterAnim() {
+    using enum MainMaterialsPanel::EMMATType;
+    MainMaterialsPanel::Lend(currencyBar, {Coin, ShengYiWu, Cash, JinHua});
+    return OfferWindow::EnterAnim();
 }
 
 void GuanQiaJiJinWindow::OnClose() {

@@ -14,6 +14,8 @@ class GuanQiaJiJinWindow final : public OfferWindow {
 public:
     void Bind(Binder& layout) override;
     void OnOpen() override;
+    /// Borrows the currency bar; again after another offer has opened on top and sent it home.
+    Routine EnterAnim() override;
     void OnClose() override;
 
 private:

@@ -14,6 +14,7 @@ namespace kestrun {
 namespace {
 
 constexpr int extraRewardText = 1079;
+constexpr std::string_view noExtraRewardText = "monthCard.noBonus";
 
 } // namespace
 
@@ -36,11 +37,15 @@ void MonthCardWindow::WhenCreated() {
 }
 
 void MonthCardWindow::OnOpen() {
-    using enum MainMaterialsPanel::EMMATType;
-    MainMaterialsPanel::Lend(currencyBar, {Life, Coin, Cash, JinHua});
     // That card is no longer sold, but can be extended while it runs.
     m_SuperCardItem->SetActive(VipMgr::Instance().MonthCardIsEffected(VipCardType::Super));
     Redraw();
+}
+
+Routine MonthCardWindow::EnterAnim() {
+    using enum MainMaterialsPanel::EMMATType;
+    MainMaterialsPanel::Lend(currencyBar, {Life, Coin, Cash, JinHua});
+    return OfferWindow::EnterAnim();
 }
 
 void MonthCardWindow::OnClose() {
@@ -55,7 +60,8 @@ void MonthCardWindow::Redraw() {
 
 void MonthCardWindow::OnExtraClicked() {
     UIManager::OpenUIWindow<ShowRewardsWindow>()->SetInfo(LanguageMgr::GetValue(extraRewardText),
-                                                          VipMgr::Instance().VipMaterialRewards(), m_ExtraBtn);
+                                                          VipMgr::Instance().VipMaterialRewards(), m_ExtraBtn,
+                                                          LanguageMgr::GetNamed(noExtraRewardText));
 }
 
 } // namespace kestrun

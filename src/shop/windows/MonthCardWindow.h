@@ -11,6 +11,8 @@ class MonthCardWindow final : public OfferWindow {
 public:
     void Bind(Binder& layout) override;
     void OnOpen() override;
+    /// Borrows the currency bar; again after another offer has opened on top and sent it home.
+    Routine EnterAnim() override;
     void OnClose() override;
 
 private:

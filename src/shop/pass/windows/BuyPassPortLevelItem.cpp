@@ -4,11 +4,10 @@
 #include "engine/ui/FillCells.h"
 #include "engine/ui/Text.h"
 #include "frame/LanguageMgr.h"
-#include "frame/events/GlobalEvent.h"
 #include "items/cells/MaterialBgItem.h"
+#include "shop/cells/VipExpItem.h"
 #include "shop/goods/StoreCfgBean.h"
 #include "shop/offers/GiftPacks.h"
-#include "tables/keys/storeCfg.h"
 
 namespace kestrun {
 namespace {
@@ -20,9 +19,7 @@ constexpr int soldOutText = 83;
 REGISTER_CLASS(BuyPassPortLevelItem);
 
 void BuyPassPortLevelItem::Bind(Binder& layout) {
-    std::string goods;
-    layout.Value("goods", goods);
-    key = ParseKey<storeCfgKey>(goods);
+    layout.Field("vipExp", vipExp);
     layout.Field("txtTitle", txtTitle);
     layout.Field("materialItem", materialItem);
     layout.Field("txtPrize", txtPrize);
@@ -30,11 +27,9 @@ void BuyPassPortLevelItem::Bind(Binder& layout) {
     layout.Click("buy", this, [this] { GiftPacks::Buy(key); });
 }
 
-void BuyPassPortLevelItem::WhenCreated() {
-    GlobalEvent::AddEvent(EMCommonEvent::Shopping, {this, &BuyPassPortLevelItem::Refresh});
-}
-
-void BuyPassPortLevelItem::Refresh() {
+void BuyPassPortLevelItem::Refresh(storeCfgKey goods) {
+    key = goods;
+    vipExp->SetInfo(key);
     const StoreCfgBean bean(key);
     btnBuy->SetInteractable(bean.canBuy());
     txtPrize->SetText(bean.canBuy() ? bean.PriceText() : LanguageMgr::GetValue(soldOutText));

@@ -7,24 +7,22 @@ namespace kestrun {
 class Button;
 class MaterialBgItem;
 class Text;
+class VipExpItem;
 enum class storeCfgKey;
 
-/// Sells the pack of pass points that its attribute `goods` names. It draws itself when it appears and after a
-/// purchase.
+/// Sells one pack of pass points.
 class BuyPassPortLevelItem final : public Component {
 public:
     void Bind(Binder& layout) override;
+    void Refresh(storeCfgKey goods);
 
 private:
-    void WhenCreated() override;
-    void WhenEnabled() override { Refresh(); }
-    void Refresh();
-
     storeCfgKey key{};
     Ref<Text> txtTitle;
     Ref<MaterialBgItem> materialItem;
     Ref<Text> txtPrize;
     Ref<Button> btnBuy;
+    Ref<VipExpItem> vipExp;
 };
 
 } // namespace kestrun
