@@ -121,6 +121,7 @@ TEST_F(HostTest, AVideoIsReportedFromItsButtonToItsEnd) {
     GameInit::Instance().InitNow();
     Step(3);
     UIManager::OpenUIWindow("SignInWindow");
+    Step(2);
     ADMgr::Instance().ShowRewardVideo(adConfigKey::ad014, {});
     for (const std::string word : {"shown", "verify", "closed", "closed"})
         PlatfromAPI::Instance().Receive(Host::videoMessage, word);

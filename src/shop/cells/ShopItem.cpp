@@ -87,7 +87,6 @@ void ShopItem::Init(storeCfgKey key) {
 
 void ShopItem::ShowPrice(const StoreCfgBean& goods) {
     const GoodsPayType payType = goods.PayType();
-    // The button reports its slot as it appears.
     if (payType == GoodsPayType::Vedio)
         m_VedioRoot->Get<VedioBtn>().location = goods.GetAdBean().Key();
     for (const auto& [button, type] :

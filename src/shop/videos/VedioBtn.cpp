@@ -13,7 +13,9 @@ void VedioBtn::Bind(Binder& layout) {
         location = ParseKey<adConfigKey>(slot);
 }
 
-void VedioBtn::WhenEnabled() {
+Routine VedioBtn::ReportShown() {
+    // A button that is hidden again while its window is being made or filled was never seen.
+    co_await Wait::FrameEnd();
     OVKProManager& analytics = OVKProManager::Instance();
     analytics.SendEvent("ad_button_show", "ad_id#2.is_ad_light#1",
                         {Tables::adConfig().Text(location, adConfigType::des), analytics.VedioIsReady()});

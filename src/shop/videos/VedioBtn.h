@@ -15,7 +15,8 @@ public:
     adConfigKey location{};
 
 private:
-    void WhenEnabled() override;
+    void WhenEnabled() override { StartRoutine(ReportShown()); }
+    Routine ReportShown();
 };
 
 } // namespace kestrun
