@@ -26,6 +26,7 @@ struct SkillCombat {
     /// Values of `skillType`.
     enum Type { Penetrating = 1, Retargeting = 3, Reflecting = 4 };
     /// The levels of a weapon's two evolved forms.
+    static constexpr int lastPlainLevel = 4;
     static constexpr int xianLevel = 5;
     static constexpr int moLevel = 6;
 

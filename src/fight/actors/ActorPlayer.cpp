@@ -15,6 +15,7 @@
 #include "progression/tasks/TaskMgr.h"
 #include "server/analytics/OVKProManager.h"
 #include "server/host/PlatfromAPI.h"
+#include "skills/SkillCombat.h"
 #include "skills/buffs/Buffs.h"
 #include "skills/runners/SkillAbleFollow.h"
 #include "tables/keys/commonCfg.h"
@@ -25,8 +26,6 @@ namespace {
 
 /// The properties of which every member carries the whole team's sum.
 constexpr PropertyId teamProperties[] = {PropertyId::Atk, PropertyId::Defense, PropertyId::Hp, PropertyId::HpRecover};
-/// Above this level a weapon has evolved.
-constexpr int lastPlainLevel = 4;
 constexpr float followDistance = 0.7f;
 constexpr const char* reviveEffect = "effects/FX/Prefab/FX_buff_fuhuo_wudi/FX_buff_fuhuo_wudi";
 constexpr const char* hurtEffect = "Effects/HeroHurt";
@@ -142,8 +141,9 @@ void ActorPlayer::AddSkill(std::string_view skillID, int level) {
         return;
     for (const Ref<ActorPlayerFollow>& follower : vecActorPlayerFollows) {
         const std::string& weapon = follower->baseProperty.initialBd;
-        follower->skillAble->AddSkill(
-            weapon, level > lastPlainLevel ? LevelDropManager::Instance().getChangeLv(weapon, true) : level);
+        follower->skillAble->AddSkill(weapon, level > SkillCombat::lastPlainLevel
+                                                  ? LevelDropManager::Instance().getChangeLv(weapon, true)
+                                                  : level);
     }
 }
 

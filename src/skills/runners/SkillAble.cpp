@@ -115,8 +115,13 @@ void SkillAble::SaveRestoration() const {
 }
 
 void SkillAble::LoadRestoration() {
-    for (const auto& [id, level] : SaveMgr::GetMap<std::string, int>(ResumeKey::skills))
-        GameMgr::Instance().actorPlayer->AddSkill(id, level);
+    ActorPlayer& leader = *GameMgr::Instance().actorPlayer;
+    for (const auto& [id, level] : SaveMgr::GetMap<std::string, int>(ResumeKey::skills)) {
+        // A form that is cast once comes on top of the plain weapon, which goes on firing; so take the same road to it.
+        if (level > SkillCombat::lastPlainLevel && SkillTable::Instance().dicSkillIDIn.Contains(id))
+            leader.AddSkill(id, SkillCombat::lastPlainLevel);
+        leader.AddSkill(id, level);
+    }
 }
 
 } // namespace kestrun

@@ -6,6 +6,7 @@
 #include "frame/SettingMgr.h"
 #include "frame/save/SaveMgr.h"
 #include "support/AppTest.h"
+#include "support/Sounds.h"
 #include "tables/TableMgr.h"
 
 namespace kestrun {
@@ -16,28 +17,10 @@ using testing::IsEmpty;
 
 class AudioMgrTest : public AppTest {
 protected:
-    static std::vector<SoundSource*> Sources() {
-        std::vector<SoundSource*> sources;
-        Use<Scene>().Top().Visit([&](Node& node) {
-            for (const auto& component : node.Components()) {
-                if (auto* source = dynamic_cast<SoundSource*>(component.get()))
-                    sources.push_back(source);
-            }
-        });
-        return sources;
-    }
-    static std::vector<std::string> Playing() {
-        std::vector<std::string> names;
-        for (const SoundSource* source : Sources()) {
-            if (source->IsPlaying())
-                names.push_back(source->Clip()->file.stem());
-        }
-        return names;
-    }
     SoundSource& StartMainMusic() {
         AudioMgr::PlayMusic2D(AudioKey::MainBGM);
         StepSeconds(1);
-        return *Sources().at(0);
+        return *SoundSources().at(0);
     }
 };
 
@@ -46,7 +29,7 @@ TEST_F(AudioMgrTest, EveryRowOfTheTableHasItsClip) {
     AudioMgr::Instance().Init1();
     for (const auto& row : Tables::Audio().Rows()) {
         AudioMgr::PlaySFX2D(row.GetKey());
-        EXPECT_THAT(Playing(), testing::Contains(row.Text(AudioType::name)));
+        EXPECT_THAT(PlayingSounds(), testing::Contains(row.Text(AudioType::name)));
     }
 }
 
@@ -54,13 +37,13 @@ TEST_F(AudioMgrTest, TheRepeatGuardDropsAClipFor300MillisecondsUnlessToldToPlayN
     AudioMgr::PlaySFX2D(AudioKey::Warning);
     Step(1, 0.3f);
     AudioMgr::PlaySFX2D(AudioKey::Warning);
-    EXPECT_EQ(Playing().size(), 1u);
+    EXPECT_EQ(PlayingSounds().size(), 1u);
     AudioMgr::PlaySFX2D(AudioKey::Warning, true);
-    EXPECT_EQ(Playing().size(), 2u);
+    EXPECT_EQ(PlayingSounds().size(), 2u);
     Step(1, 0.001f);
     AudioMgr::PlaySFX2D(AudioKey::Warning);
     AudioMgr::PlaySFX2D("Missing");
-    EXPECT_EQ(Playing().size(), 3u);
+    EXPECT_EQ(PlayingSounds().size(), 3u);
 }
 
 TEST_F(AudioMgrTest, CleanUpTrimsIdleEffectSourcesToTenAndSparesPausedOnes) {
@@ -68,25 +51,25 @@ TEST_F(AudioMgrTest, CleanUpTrimsIdleEffectSourcesToTenAndSparesPausedOnes) {
         AudioMgr::PlaySFX2D(AudioKey::KuWu, true);
     AudioMgr::PauseSFXAll2D(true);
     StepSeconds(5);
-    EXPECT_EQ(Sources().size(), 12u);
+    EXPECT_EQ(SoundSources().size(), 12u);
     AudioMgr::PauseSFXAll2D(false);
-    EXPECT_EQ(Playing().size(), 12u);
+    EXPECT_EQ(PlayingSounds().size(), 12u);
     StepSeconds(4);
     AudioMgr::PlaySFX2D(AudioKey::KuWu);
-    EXPECT_EQ(Sources().size(), 10u);
+    EXPECT_EQ(SoundSources().size(), 10u);
 }
 
 TEST_F(AudioMgrTest, AChannelFadesAcrossThroughSilence) {
     const SoundSource& music = StartMainMusic();
     AudioMgr::PlayMusic2D(AudioKey::FightBGM);
     StepSeconds(0.4f);
-    EXPECT_THAT(Playing(), ElementsAre("MainBGM"));
+    EXPECT_THAT(PlayingSounds(), ElementsAre("MainBGM"));
     EXPECT_NEAR(music.Volume(), 0.2f, 0.01f);
     for (int frame = 0; frame < 8; ++frame) {
         Step();
         EXPECT_LT(music.Volume(), 0.2f);
     }
-    EXPECT_THAT(Playing(), ElementsAre("FightBGM"));
+    EXPECT_THAT(PlayingSounds(), ElementsAre("FightBGM"));
     StepSeconds(0.26f);
     EXPECT_EQ(music.Volume(), 1);
 
@@ -99,16 +82,16 @@ TEST_F(AudioMgrTest, ChannelsPauseResumeAndStopOnTheirOwn) {
     AudioMgr::PauseMusic2D(0, true);
     AudioMgr::PlayMusic2D(AudioKey::BiNanSuo, 1);
     StepSeconds(3);
-    EXPECT_THAT(Playing(), ElementsAre("BiNanSuo"));
+    EXPECT_THAT(PlayingSounds(), ElementsAre("BiNanSuo"));
     AudioMgr::PauseMusic2D(1, true);
     AudioMgr::PauseMusic2D(0, false);
     EXPECT_NEAR(music.PlayedSeconds(), 1.5f, 0.05f);
     StepSeconds(1);
-    EXPECT_THAT(Playing(), ElementsAre("MainBGM"));
+    EXPECT_THAT(PlayingSounds(), ElementsAre("MainBGM"));
     AudioMgr::StopMusicAll2D();
     AudioMgr::PauseMusicAll2D(false);
     StepSeconds(1);
-    EXPECT_THAT(Playing(), IsEmpty());
+    EXPECT_THAT(PlayingSounds(), IsEmpty());
 }
 
 TEST_F(AudioMgrTest, TheLatestRequestWinsOverAnUnfinishedFade) {
@@ -117,15 +100,15 @@ TEST_F(AudioMgrTest, TheLatestRequestWinsOverAnUnfinishedFade) {
     Step(5);
     AudioMgr::PlayMusic2D(AudioKey::FightBGM);
     StepSeconds(1);
-    EXPECT_THAT(Playing(), ElementsAre("FightBGM"));
+    EXPECT_THAT(PlayingSounds(), ElementsAre("FightBGM"));
 
     AudioMgr::PlayMusic2D(AudioKey::BossBGM);
     Step(5);
     AudioMgr::PauseMusic2D(0, true);
-    EXPECT_THAT(Playing(), ElementsAre("BossBGM")) << "the waiting switch runs at once";
+    EXPECT_THAT(PlayingSounds(), ElementsAre("BossBGM")) << "the waiting switch runs at once";
     AudioMgr::PauseMusic2D(0, false);
     StepSeconds(1);
-    EXPECT_THAT(Playing(), ElementsAre("BossBGM"));
+    EXPECT_THAT(PlayingSounds(), ElementsAre("BossBGM"));
 
     AudioMgr::PlayMusic2D(AudioKey::MainBGM);
     Step(5);
@@ -142,14 +125,14 @@ TEST_F(AudioMgrTest, TheSwitchesRefuseRequestsAndMuteWhatPlays) {
     AudioMgr::PlayMusic2D(AudioKey::FightBGM);
     AudioMgr::PlaySFX2D(AudioKey::Warning);
     StepSeconds(1);
-    EXPECT_THAT(Playing(), ElementsAre("MainBGM"));
+    EXPECT_THAT(PlayingSounds(), ElementsAre("MainBGM"));
     EXPECT_EQ(music.Volume(), 0);
 
     SettingMgr::Instance().SetMusicOpen(true);
     AudioMgr::SetSFXVolume(0.21f);
     AudioMgr::PlaySFX2D(AudioKey::Warning, false, 7);
     EXPECT_EQ(music.Volume(), 0.5f);
-    EXPECT_FLOAT_EQ(Sources().at(1)->Volume(), 0.105f);
+    EXPECT_FLOAT_EQ(SoundSources().at(1)->Volume(), 0.105f);
 }
 
 TEST_F(AudioMgrTest, QuittingSavesTheVolumesAlsoBeforeStartUpIsDone) {
@@ -183,7 +166,7 @@ TEST_F(AudioMgrTest, PlacedSoundsGoWithTheirOwners) {
     AudioMgr::PlayMusic3D(siren, "BossBGM", 0, 1, true, 0.5f, 0);
     AudioMgr::PlaySFX3D(siren, "Warning", 0, 1);
     AudioMgr::PlaySFX3D(Vec2{3, 0}, "GameWin", 0.5f, 1);
-    EXPECT_THAT(Playing(), ElementsAre("MainBGM", "BossBGM", "Warning"));
+    EXPECT_THAT(PlayingSounds(), ElementsAre("MainBGM", "BossBGM", "Warning"));
 
     AudioMgr::ReleaseMusic3D(radio);
     AudioMgr::StopMusicOneAll3D(siren);
@@ -191,9 +174,9 @@ TEST_F(AudioMgrTest, PlacedSoundsGoWithTheirOwners) {
     StepSeconds(1);
     AudioMgr::PlayMusic3D(siren, "BossBGM", 0, 1, true, 0.5f, 0);
     AudioMgr::SetTotleVolume(0.5f);
-    EXPECT_THAT(Playing(), ElementsAre("GameWin"));
+    EXPECT_THAT(PlayingSounds(), ElementsAre("GameWin"));
     StepSeconds(5);
-    EXPECT_THAT(Sources(), IsEmpty());
+    EXPECT_THAT(SoundSources(), IsEmpty());
 }
 
 } // namespace

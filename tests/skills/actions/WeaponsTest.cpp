@@ -4,6 +4,7 @@
 #include "skills/SkillFightTest.h"
 #include "skills/SkillMgr.h"
 #include "skills/SkillTable.h"
+#include "support/Sounds.h"
 
 #include <set>
 
@@ -20,6 +21,8 @@ struct Form {
     std::string id;
     int firstLevel;
     int lastLevel;
+    /// Empty for a silent weapon.
+    std::string sound;
     /// What one cast releases itself, and how many.
     std::string kind;
     int count = asListed;
@@ -32,31 +35,31 @@ void PrintTo(const Form& form, std::ostream* out) {
 }
 
 const Form forms[] = {
-    {"bd01001", 1, 5, "BulletKuWu", asListed, Aim::Ahead},
-    {"bd01001", 6, 6, "DianCiQiang_Mo_Shooter", 1, Aim::Any, true},
-    {"bd01002", 1, 5, "BulletChuiZi"},
-    {"bd01002", 6, 6, "BulletChuiZiMo", asListed, Aim::Ring},
-    {"bd01003", 1, 4, "BulletDianCiQiang", asListed, Aim::Ahead},
-    {"bd01003", 5, 5, "BulletDianCiQiang", 2, Aim::AheadAndBehind},
-    {"bd01003", 6, 6, "BulletDianCiQiang", 10, Aim::Ahead},
-    {"bd01004", 1, 6, "BulletFangHuZhao", 1, Aim::Any, true},
-    {"bd01005", 1, 5, "BulletDunPai"},
-    {"bd01006", 1, 6, "BulletShouLiJian", asListed, Aim::AtNearest},
-    {"bd01007", 1, 6, "BulletHuoQiang", asListed, Aim::Ring},
-    {"bd01008", 1, 5, "BulletGongJian"},
-    {"bd01009", 1, 5, "BulletHuoQiuFaSheQi"},
-    {"bd01010", 1, 6, "BulletWanCiLingYu", asListed, Aim::Ring},
-    {"bd01011", 1, 5, "BulletZhanFu", asListed, Aim::AtNearest},
-    {"bd01011", 6, 6, "BulletZhanFu_Mo", 8, Aim::Ahead},
-    {"bd01012", 1, 6, "BulletXuanTingWuRenJi", 1, Aim::Any, true},
-    {"bd01013", 1, 4, "BulletJiaTeLinShooter", 1},
-    {"bd01013", 5, 5, "BulletJiaTeLin_Xian"},
-    {"bd01014", 1, 5, "BulletShuangJieGun"},
-    {"bd01015", 1, 4, "BulletYeDanPenSheQi", 1},
-    {"bd01015", 5, 5, "YeDanPenSheQi_Xian_Shooter", 1},
-    {"bd01015", 6, 6, "BulletYeDanPenSheQi_Mo", 1},
-    {"bd01016", 1, 5, "BulletPaoHuoZhiYuan"},
-    {"bd01017", 1, 6, "BulletZiBaoWuRenJi"},
+    {"bd01001", 1, 5, "KuWu", "BulletKuWu", asListed, Aim::Ahead},
+    {"bd01001", 6, 6, "KuWu", "DianCiQiang_Mo_Shooter", 1, Aim::Any, true},
+    {"bd01002", 1, 5, "ChuiZi", "BulletChuiZi"},
+    {"bd01002", 6, 6, "ChuiZi", "BulletChuiZiMo", asListed, Aim::Ring},
+    {"bd01003", 1, 4, "DianGuangQiang", "BulletDianCiQiang", asListed, Aim::Ahead},
+    {"bd01003", 5, 5, "DianGuangQiang", "BulletDianCiQiang", 2, Aim::AheadAndBehind},
+    {"bd01003", 6, 6, "DianGuangQiang", "BulletDianCiQiang", 10, Aim::Ahead},
+    {"bd01004", 1, 6, "DianCiLingYu", "BulletFangHuZhao", 1, Aim::Any, true},
+    {"bd01005", 1, 5, "DunPai", "BulletDunPai"},
+    {"bd01006", 1, 6, "ShouLiJian", "BulletShouLiJian", asListed, Aim::AtNearest},
+    {"bd01007", 1, 6, "HuoQiang", "BulletHuoQiang", asListed, Aim::Ring},
+    {"bd01008", 1, 5, "GongJian", "BulletGongJian"},
+    {"bd01009", 1, 5, "HuoQiuFaSheQi", "BulletHuoQiuFaSheQi"},
+    {"bd01010", 1, 6, "", "BulletWanCiLingYu", asListed, Aim::Ring},
+    {"bd01011", 1, 5, "ZhanFu", "BulletZhanFu", asListed, Aim::AtNearest},
+    {"bd01011", 6, 6, "ZhanFu", "BulletZhanFu_Mo", 8, Aim::Ahead},
+    {"bd01012", 1, 6, "XuanTingWuRenJi", "BulletXuanTingWuRenJi", 1, Aim::Any, true},
+    {"bd01013", 1, 4, "JiaTeLin", "BulletJiaTeLinShooter", 1},
+    {"bd01013", 5, 5, "JiaTeLin", "BulletJiaTeLin_Xian"},
+    {"bd01014", 1, 5, "ShuangJieGun", "BulletShuangJieGun"},
+    {"bd01015", 1, 4, "YeDanPenSheQi1", "BulletYeDanPenSheQi", 1},
+    {"bd01015", 5, 5, "YeDanPenSheQi5", "YeDanPenSheQi_Xian_Shooter", 1},
+    {"bd01015", 6, 6, "YeDanPenSheQi6", "BulletYeDanPenSheQi_Mo", 1},
+    {"bd01016", 1, 5, "PaoHuoZhiYuan", "BulletPaoHuoZhiYuan"},
+    {"bd01017", 1, 6, "ZiBaoWuRenJi", "BulletZiBaoWuRenJi"},
 };
 
 /// Where the monster stands that is nearest to the leader.
@@ -86,6 +89,8 @@ protected:
                 if (std::ranges::count(before, bullet) == 0 && ClassRegistry::NameOf(typeid(*bullet)) == kind)
                     ways.push_back(WayOf(*bullet));
             }
+            for (const std::string& sound : PlayingSounds())
+                heard.insert(sound);
             Step();
             for (const auto monster : crowd) {
                 if (const float wound = DamageTakenBy(*monster); wound > 0)
@@ -117,6 +122,9 @@ protected:
             EXPECT_LT(Distance(ways.at(0), nearestOffset.Normalized()), 0.01f);
         }
     }
+
+    /// The clips that played during `Watch`.
+    std::set<std::string> heard;
 };
 
 TEST_P(WeaponsTest, EveryLevelReleasesItsBulletsHurtsByTheFormulaAndEnds) {
@@ -127,7 +135,10 @@ TEST_P(WeaponsTest, EveryLevelReleasesItsBulletsHurtsByTheFormulaAndEnds) {
     for (int level = form.firstLevel; level <= form.lastLevel; ++level) {
         SCOPED_TRACE(level);
         BulletMgr::Instance()->Clear();
-        StepSeconds(0.3f);
+        StepSeconds(0.4f);
+        for (SoundSource* source : SoundSources())
+            source->Stop();
+        heard.clear();
         const SkillCombat& skill = Record(form.id, level);
         shot = Cast(Leader(), skill);
         std::set<float> wounds;
@@ -135,6 +146,7 @@ TEST_P(WeaponsTest, EveryLevelReleasesItsBulletsHurtsByTheFormulaAndEnds) {
 
         EXPECT_EQ(std::ssize(ways), form.count == asListed ? SkillMgr::GetBulletNum(Leader(), skill) : form.count);
         ExpectAim(form.aim, ways);
+        EXPECT_EQ(heard.contains(form.sound), !form.sound.empty());
         DamageInfo hit{.sender = Leader(), .receiver = crowd[0], .skill = &skill};
         ASSERT_FALSE(wounds.empty());
         EXPECT_NEAR(*wounds.rbegin(), DamageMgr::TransmitDamage(hit).fDamage, 0.1f);

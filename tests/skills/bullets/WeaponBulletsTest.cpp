@@ -1,6 +1,7 @@
 #include "engine/physics/Shape.h"
 #include "fight/UpdateMgr.h"
 #include "fight/actors/ActorPlayerFollow.h"
+#include "frame/save/SaveMgr.h"
 #include "skills/Heading.h"
 #include "skills/SkillFightTest.h"
 #include "skills/SkillMgr.h"
@@ -14,6 +15,8 @@
 #include "skills/bullets/weapons/StraightBullets.h"
 #include "skills/bullets/weapons/SwungBullets.h"
 #include "skills/runners/SkillAble.h"
+
+#include <set>
 
 namespace kestrun {
 namespace {
@@ -54,6 +57,111 @@ TEST_F(WeaponBulletsTest, FansAndRingsKeepTheirWholeDegreeSteps) {
     Cast(Leader(), Record("bd01009"));
     Step(2);
     EXPECT_EQ(Headings<BulletHuoQiuFaSheQi>(), std::vector{0});
+}
+
+TEST_F(WeaponBulletsTest, StaggeredBulletsLeaveFromWhereTheCasterIsThenEvenInAPause) {
+    SkillCombat& skill = Edit("bd01001");
+    skill.bulletNum = 3;
+    skill.bulletGap = 0.5f;
+    skill.atkTarget = 4;
+    UpdateMgr::SetPause(true);
+    Cast(Leader(), skill);
+    EXPECT_TRUE(Bullets().empty());
+    for (std::size_t released = 1; released <= 3; ++released) {
+        StepSeconds(released == 1 ? 0.25f : 0.5f);
+        ASSERT_EQ(Bullets().size(), released);
+        EXPECT_LT(FromLeader(Bullets().back()).Length(), 0.01f);
+        EXPECT_LT(Bullets().back()->vDir.x, -0.9f);
+        Leader().GetNode().SetWorldPosition(Leader().Position() + Vec2{0, 1});
+    }
+}
+
+TEST_F(WeaponBulletsTest, TheTurretSweepsClockwiseFromTheFacing) {
+    SkillCombat& skill = Edit("bd01001", 6);
+    skill.bulletGap = 0.3f;
+    skill.atkDistance = 100;
+    Cast(Leader(), skill);
+    StepSeconds(1);
+    EXPECT_THAT(Headings<BulletKuWu>(), testing::Pointwise(testing::FloatNear(6), std::vector{120, 150, 180}));
+}
+
+TEST_F(WeaponBulletsTest, AResumedFightKeepsTheThrowsBesideTheTurret) {
+    SaveMgr::SetString(ResumeKey::skills, R"({"keys":["bd01001"],"values":[6]})");
+    Leader().skillAble->LoadRestoration();
+    Leader().skillAble->SetEnabled(true);
+    std::set<int> levels;
+    for (int frame = 0; frame < 180; ++frame, Step()) {
+        for (const auto kunai : Bullets<BulletKuWu>()) {
+            if (!kunai->exeActionInfo->bFollow)
+                levels.insert(kunai->skillCombat->level);
+        }
+    }
+    EXPECT_EQ(levels, (std::set{4, 6}));
+}
+
+TEST_F(WeaponBulletsTest, PairedAxesStartToEitherSideOfTheFacing) {
+    Leader().vForward = {0, 1};
+    Release(Record("bd01011", 6));
+    const auto axes = Bullets<BulletZhanFu_Mo>();
+    ASSERT_EQ(axes.size(), 2u);
+    EXPECT_LT(Distance(FromLeader(axes[0]), FromHeading(45)), 0.3f);
+    EXPECT_LT(Distance(FromLeader(axes[1]), FromHeading(-45)), 0.3f);
+}
+
+TEST_F(WeaponBulletsTest, AShurikenTurnsToTheMonsterNearestToItsThrower) {
+    ActorEnemy& first = SpawnElite({0, 4});
+    Step();
+    SkillCombat& skill = Edit("bd01006");
+    skill.bulletNum = 1;
+    skill.bulletSpeed = 10;
+    skill.duration = 2;
+    Release(skill);
+    ActorEnemy& nearer = SpawnElite({3, 0});
+    StepSeconds(1);
+    EXPECT_GT(DamageTakenBy(first), 0);
+    EXPECT_GT(DamageTakenBy(nearer), 0);
+}
+
+TEST_F(WeaponBulletsTest, TheSprayCatchesUpAtEachTurnAndTheCloudKeepsToTheScreen) {
+    SkillCombat& spray = Edit("bd01015");
+    spray.bulletGap = 0.5f;
+    const auto jet = Release(spray);
+    Leader().GetNode().SetWorldPosition(Leader().Position() + Vec2{1, 0});
+    StepSeconds(0.4f);
+    EXPECT_EQ(jet->vDir, (Vec2{0, 1}));
+    EXPECT_NEAR(FromLeader(jet).x, -1, 0.01f);
+    StepSeconds(0.2f);
+    EXPECT_NE(jet->vDir, (Vec2{0, 1}));
+    EXPECT_NEAR(FromLeader(jet).x, 0, 0.01f);
+    BulletMgr::Instance()->Clear();
+
+    SkillCombat& blizzard = Edit("bd01015", 6);
+    blizzard.bulletGap = 0;
+    blizzard.atkDistance = 100;
+    const auto cloud = Release(blizzard);
+    for (int jump = 0; jump < 20; ++jump) {
+        Step();
+        EXPECT_NE(cloud->Position(), Leader().Position());
+        EXPECT_EQ(ClampedTo(ScreenBox(Leader().Position()), cloud->Position()), cloud->Position());
+    }
+}
+
+TEST_F(WeaponBulletsTest, BombersThatFindNoRoomFollowTheLastAndAreStillSeenApart) {
+    SkillCombat& skill = Edit("bd01017");
+    skill.bulletNum = 20;
+    Release(skill);
+    const std::vector<int> headings = Headings<BulletZiBaoWuRenJi>();
+    for (std::size_t i = 1; i < headings.size(); ++i)
+        EXPECT_TRUE(headings[i] == headings[i - 1] || headings[i] <= headings[i - 1] - 19) << i;
+    const auto hullOf = [](int i) { return Bullets()[i]->GetNode().At("hull").WorldPosition(); };
+    EXPECT_EQ(headings.at(18), headings.at(19));
+    EXPECT_NE(hullOf(18), hullOf(19));
+}
+
+TEST(BulletJiaTeLinTest, ItsCurveGoesByTheNumberOfPoints) {
+    const Vec2 points[] = {{0, 0}, {0, 8}, {8, 8}, {8, 0}};
+    EXPECT_EQ(BulletJiaTeLin::formula(std::span(points, 3), 0.5f), (Vec2{2, 6}));
+    EXPECT_EQ(BulletJiaTeLin::formula(points, 0.5f), (Vec2{4, 6}));
 }
 
 TEST_F(WeaponBulletsTest, OnlyTheEnhancedHammerFreezes) {

@@ -40,6 +40,12 @@ std::string KindOf(const std::string& path) {
     return flying ? std::string(ClassRegistry::NameOf(typeid(*flying))) : "";
 }
 
+/// A gatling and its zone refuse to load with fewer than two nodes to choose from.
+void LoadGatlingZone(const std::string& gatling) {
+    const std::string file = gatling + ".xml";
+    KindOf(std::string(Element::Parse(Use<Resources>().Read(file), file).Get("objTargetZone")));
+}
+
 void CheckAsset(ContentCheck& check, const NamedRow& row, const Element& asset) {
     if (!check.Expect(asset.tag.starts_with(actionPrefix) && ClassRegistry::Contains(asset.tag), row,
                       asset.tag + " is no skill action"))
@@ -52,6 +58,8 @@ void CheckAsset(ContentCheck& check, const NamedRow& row, const Element& asset) 
         // The sprayer's action starts its cloud as well as its jet.
         const bool fits = found == kind || (kind == "BulletYeDanPenSheQi" && found == "BulletYeDanPenSheQi_Mo");
         check.Expect(fits, row, fmt::format("{} must be a {}", attribute.value, kind));
+        if (fits && kind == "BulletJiaTeLinShooter")
+            LoadGatlingZone(attribute.value);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "fight/UpdateMgr.h"
 #include "frame/audio/AudioMgr.h"
+#include "skills/Heading.h"
 #include "skills/SkillMgr.h"
 
 namespace kestrun {
@@ -18,6 +19,7 @@ constexpr int vortexTurn = 6;
 // The buzz bomber, in units, degrees and seconds.
 constexpr float driftSpeed = 1;
 constexpr float aimSpeed = 200;
+constexpr float loopRadius = 0.5f;
 constexpr float blastRadius = 1.5f;
 constexpr float blastInterval = 2;
 
@@ -78,6 +80,7 @@ void BulletXuanTingWuRenJi::FireVolley(int volley) {
 void BulletZiBaoWuRenJi::Bind(Binder& layout) {
     layout.Value("objBullet", objBullet);
     layout.Field("traFirePos", traFirePos);
+    layout.Field("hull", hull);
     effectPlayInfo.Bind(layout, "effectPlayInfo");
 }
 
@@ -89,13 +92,15 @@ void BulletZiBaoWuRenJi::OnStartFly(const ExeActionInfoPtr& info, const FlyArgs&
     fBulletAngle = static_cast<float>(Random::Range(0, 360));
     fDuration = SkillDuration();
     fShooter = skillCombat->bulletGap;
-    GetNode().SetScale({vDir.x < 0 ? -1.f : 1.f, 1});
+    hull->SetScale({vDir.x < 0 ? -1.f : 1.f, 1});
+    PlaceHull();
 }
 
 void BulletZiBaoWuRenJi::IUpdate(float dt) {
     SetPosition(Position() + vDir * driftSpeed * dt);
     fExeTime += dt;
     fBulletAngle = std::fmod(fBulletAngle + aimSpeed * dt, 360.f);
+    PlaceHull();
     if (fShooter >= skillCombat->bulletGap) {
         Shoot(objBullet, traFirePos->WorldPosition(), fBulletAngle);
         if (bAudio)
@@ -108,6 +113,11 @@ void BulletZiBaoWuRenJi::IUpdate(float dt) {
         Boom();
     if (fExeTime >= fDuration)
         OnFlyingComplete();
+}
+
+// Drones of one shot often share a course. Each flies a small loop with its own aim, or they would look like one.
+void BulletZiBaoWuRenJi::PlaceHull() {
+    hull->SetPosition(FromHeading(fBulletAngle) * loopRadius);
 }
 
 void BulletZiBaoWuRenJi::Boom() {

@@ -36,7 +36,8 @@ private:
 /// The buzz bomber. It drifts along `direction` for the skill's duration and fires every `bulletGap` seconds in a
 /// turning line; in its last form it also explodes again and again. It also reads `silent`.
 ///
-/// Attributes: `objBullet`. Nodes: `traFirePos`. A child element `effectPlayInfo` describes the explosion.
+/// Attributes: `objBullet`. Nodes: `traFirePos`, and `hull`, all that is seen of it. A child element
+/// `effectPlayInfo` describes the explosion.
 class BulletZiBaoWuRenJi final : public WeaponBullet {
 public:
     void Bind(Binder& layout) override;
@@ -44,10 +45,12 @@ public:
     void IUpdate(float dt) override;
 
 private:
+    void PlaceHull();
     void Boom();
 
     std::string objBullet;
     Ref<Node> traFirePos;
+    Ref<Node> hull;
     EffectMgr::EffectPlayInfo effectPlayInfo;
     std::array<Ref<Shape>, 128> arrHitExp;
     float fBulletAngle = 0;

@@ -32,6 +32,14 @@ Vec2 DrawAnother(const std::vector<Ref<Node>>& choices, int& last) {
     return choices[last]->WorldPosition();
 }
 
+Vec2 quardaticBezier(std::span<const Vec2, 3> points, float t) {
+    return Lerp(Lerp(points[0], points[1], t), Lerp(points[1], points[2], t), t);
+}
+
+Vec2 cubicBezier(std::span<const Vec2, 4> points, float t) {
+    return Lerp(quardaticBezier(points.first<3>(), t), quardaticBezier(points.last<3>(), t), t);
+}
+
 } // namespace
 
 REGISTER_CLASS(GatlingZone);
@@ -105,15 +113,19 @@ void BulletJiaTeLin::OnStartFly(const ExeActionInfoPtr& info, const FlyArgs& o) 
     BeginFlight(info);
     fSpeed = SkillSpeed();
     nextPoint = 0;
-    const Vec2 bend = control - Caster().Position();
-    const Vec2 end = o.point - Caster().Position();
+    const std::array points{Vec2{}, control - Caster().Position(), o.point - Caster().Position()};
     float distances = 0;
     for (int i = 0; i <= accuracy; ++i) {
-        const float t = static_cast<float>(i) / accuracy;
-        path[i] = bend * (2 * (1 - t) * t) + end * (t * t);
+        path[i] = formula(points, static_cast<float>(i) / accuracy);
         distances += path[i].Length();
     }
     fFlyTime = distances / fSpeed;
+}
+
+Vec2 BulletJiaTeLin::formula(std::span<const Vec2> points, float t) {
+    if (points.size() == 3)
+        return quardaticBezier(points.first<3>(), t);
+    return points.size() == 4 ? cubicBezier(points.first<4>(), t) : Vec2{};
 }
 
 void BulletJiaTeLin::IUpdate(float dt) {

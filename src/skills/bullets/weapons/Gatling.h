@@ -51,6 +51,9 @@ public:
     void OnStartFly(const ExeActionInfoPtr& info, const FlyArgs& o) override;
     void IUpdate(float dt) override;
 
+    /// The point at `t`, from 0 to 1, of the Bézier curve of three or four points; the origin for any other number.
+    static Vec2 formula(std::span<const Vec2> points, float t);
+
     // The gatling sets these before the launch: the curve's control point in the world, and the burst's radius.
     Vec2 control;
     float fRadius = 0;

@@ -7,6 +7,7 @@
 namespace kestrun {
 namespace {
 
+// In degrees a second, anticlockwise.
 constexpr float hammerSpin = 250;
 constexpr float axeSpin = -1000;
 
@@ -63,9 +64,9 @@ void BulletChuiZiMo::PlayLaunchSound() const {
     AudioMgr::PlaySFX2D(AudioKey::ChuiZi);
 }
 
-BulletZhanFu_Mo::BulletZhanFu_Mo() : StraightBullet(axeSpin) {}
+ThrownAxe::ThrownAxe() : StraightBullet(axeSpin) {}
 
-void BulletZhanFu_Mo::PlayLaunchSound() const {
+void ThrownAxe::PlayLaunchSound() const {
     AudioMgr::PlaySFX2D(AudioKey::ZhanFu, true);
 }
 

@@ -55,17 +55,20 @@ private:
     void PlayLaunchSound() const override;
 };
 
-/// One of a pair of axes.
-class BulletZhanFu_Mo : public StraightBullet {
-public:
-    BulletZhanFu_Mo();
+/// The spin and the sound of every axe.
+class ThrownAxe : public StraightBullet {
+protected:
+    ThrownAxe();
 
 private:
     void PlayLaunchSound() const override;
 };
 
+/// One of a pair of axes.
+class BulletZhanFu_Mo final : public ThrownAxe {};
+
 /// An axe that is thrown at `target`, without following it, or else anywhere.
-class BulletZhanFu final : public BulletZhanFu_Mo {
+class BulletZhanFu final : public ThrownAxe {
 public:
     void OnStartFly(const ExeActionInfoPtr& info, const FlyArgs& o) override;
 };
