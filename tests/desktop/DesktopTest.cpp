@@ -1,12 +1,12 @@
 #include "desktop/Desktop.h"
 
 #include "dev/drive/Driver.h"
+#include "dev/drive/TemporaryFolder.h"
 #include "engine/app/Time.h"
 #include "engine/base/Files.h"
 #include "frame/LanguageMgr.h"
 #include "server/host/PlatfromAPI.h"
 #include "support/AppTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace kestrun {
 namespace {

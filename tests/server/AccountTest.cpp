@@ -1,5 +1,6 @@
 #include "server/windows/LogInWindow.h"
 
+#include "dev/drive/TemporaryFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "frame/startup/LoadingMask.h"
@@ -7,7 +8,6 @@
 #include "server/BadReplies.h"
 #include "server/ServerTest.h"
 #include "services/LocalServices.h"
-#include "support/TemporaryFolder.h"
 #include "tables/keys/materials.h"
 
 #include <atomic>

@@ -1,5 +1,6 @@
 #include "services/LocalServices.h"
 
+#include "dev/drive/TemporaryFolder.h"
 #include "engine/json/Json.h"
 #include "engine/net/HttpTransfer.h"
 #include "engine/resources/Resources.h"
@@ -7,7 +8,6 @@
 #include "server/Endpoints.h"
 #include "server/SaveEncoding.h"
 #include "services/IdentityCheck.h"
-#include "support/TemporaryFolder.h"
 
 #include <future>
 #include <gmock/gmock.h>

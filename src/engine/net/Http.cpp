@@ -3,6 +3,11 @@
 namespace kestrun {
 
 Routine Http::Send(HttpRequest request, HttpResponse& response) {
+    if (Use<Http>().offline) {
+        co_await Wait::Frame();
+        response = {.status = 0, .body = {}, .error = "there is no network"};
+        co_return;
+    }
     HttpTransfer transfer(std::move(request));
     do {
         co_await Wait::Frame();

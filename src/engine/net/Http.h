@@ -15,6 +15,8 @@ public:
     /// Makes every reply arrive in the frame after its request, by waiting for it. A run that is faster than real time
     /// needs this to be repeatable.
     bool lockstep = false;
+    /// Fails every request without sending it, as on a device that has lost its network.
+    bool offline = false;
 };
 
 } // namespace kestrun

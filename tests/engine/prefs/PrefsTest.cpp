@@ -1,11 +1,11 @@
 #include "engine/prefs/Prefs.h"
 
+#include "dev/drive/TemporaryFolder.h"
 #include "engine/base/Files.h"
 #include "engine/prefs/Database.h"
 #include "engine/scene/Component.h"
 #include "frame/save/SaveMgr.h"
 #include "support/AppTest.h"
-#include "support/TemporaryFolder.h"
 
 #include <csignal>
 

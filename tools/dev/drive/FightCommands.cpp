@@ -66,13 +66,6 @@ void KillLeader(Script& script, const Arguments&) {
         longestFight);
 }
 
-void SetProgress(Script&, const Arguments& arguments) {
-    GameMgr& game = GameMgr::Instance();
-    game.mgrResume.fMissionProgress = arguments.Number(0);
-    game.mgrResume.iCurCollectExp = RoundToInt(arguments.Number(0) * static_cast<float>(game.iTargetExpCount));
-    GameUI::Instance().UpdateLevelPro();
-}
-
 const DriveCommands commands{
     {"fight level ID [TEAM]", "goes from the main page into that level, with heroes as in hero001,hero005", EnterLevel},
     {"fight until TARGET [SECONDS]", "steers and takes cards until the target shows", PlayUntil},
@@ -81,7 +74,8 @@ const DriveCommands commands{
      [](Script&, const Arguments& arguments) { Leader().AddSkill(arguments[0], ParseInt(arguments[1])); }},
     {"fight experience AMOUNT", "adds to the experience bar",
      [](Script&, const Arguments& arguments) { GameUI::Instance().UpdatePlayerExp(ParseInt(arguments[0])); }},
-    {"fight progress SHARE", "sets the level's progress, from 0 to 1", SetProgress},
+    {"fight progress SHARE", "sets the level's progress, from 0 to 1",
+     [](Script&, const Arguments& arguments) { SetFightProgress(arguments.Number(0)); }},
     {"fight chest DX DY", "puts a special chest that far from the leader",
      [](Script&, const Arguments& arguments) {
          SpecialBox::Place(Leader().Position() + Vec2{arguments.Number(0), arguments.Number(1)});

@@ -4,6 +4,7 @@
 #include "dev/drive/WidgetSearch.h"
 #include "engine/app/Time.h"
 #include "fight/GameMgr.h"
+#include "fight/hud/GameUI.h"
 #include "fight/windows/BoxItem.h"
 #include "frame/profile/PlayerInfoMgr.h"
 #include "heroes/BattleTeamMgr.h"
@@ -46,6 +47,13 @@ void SeatTeam(const std::vector<std::string>& kinds) {
         if (!teams.addHeroInTeam(teams.getCurUseTeam(), roster.heroInfos().back()->id, seat))
             throw std::invalid_argument(kinds[seat] + " cannot be seated");
     }
+}
+
+void SetFightProgress(float share) {
+    GameMgr& game = GameMgr::Instance();
+    game.mgrResume.fMissionProgress = share;
+    game.mgrResume.iCurCollectExp = RoundToInt(share * static_cast<float>(game.iTargetExpCount));
+    GameUI::Instance().UpdateLevelPro();
 }
 
 bool FightPlayer::PlayUntil(const std::function<bool()>& condition, float seconds) {

@@ -13,6 +13,8 @@ void PassLevels(int count);
 /// Seats new heroes of these kinds in the team in use, the captain first. For more than two it passes the levels that
 /// open their seats.
 void SeatTeam(const std::vector<std::string>& kinds);
+/// Moves the running fight to that share of its level, from 0 to 1.
+void SetFightProgress(float share);
 
 /// The bot. It plays the running fight by the joystick and by taps: it steers as its `Pilot` says, and takes the best
 /// card at every level-up and the free one of every chest. It never answers any other window.
