@@ -4,6 +4,7 @@
 #include "frame/LanguageMgr.h"
 #include "heroes/HeroTest.h"
 #include "items/RewardMgr.h"
+#include "tables/keys/Language.h"
 #include "tables/keys/genius.h"
 
 namespace kestrun {
@@ -50,6 +51,14 @@ TEST_F(GeniusViewTest, ALevelIsPaidForOnceAndReplacesTheOneBefore) {
     Restart();
     EXPECT_EQ(PlayerInfoMgr::Instance().getGeniusLevelByType(1), 2);
     EXPECT_EQ(Held("matCoin"), 300);
+}
+
+TEST_F(GeniusViewTest, RatesAndOnlyRatesReadAsPercentages) {
+    for (const auto& row : Tables::genius().Rows()) {
+        const bool isRate = !panelEftBean::ParseProperties(row.Text(geniusType::effect)).at(0).IsFixed();
+        for (const auto language : {LanguageType::English, LanguageType::ChineseSimplified})
+            EXPECT_EQ(Contains(LanguageMgr::GetValue(row.Int(geniusType::des), language), "s%%"), isRate) << row.Name();
+    }
 }
 
 TEST_F(GeniusViewTest, TheTopLevelSellsNothing) {
