@@ -20,6 +20,8 @@ void ShopPage::Bind(Binder& layout) {
 void ShopPage::WhenCreated() {
     ClickPage(boxPage);
     GlobalEvent::AddEvent(EMCommonEvent::MaterialChange, {this, &ShopPage::OnMaterialChange});
+    // Keys also come while there is no shop to hear of them: at the first start, and in a fight.
+    RedDotMgr::Instance().UpdateRedPoint(redDotConfigKey::Root_Shop_Box);
 }
 
 void ShopPage::ClickPage(std::string_view name) {
