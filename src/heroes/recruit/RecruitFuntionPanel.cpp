@@ -32,6 +32,9 @@ REGISTER_CLASS(RecruitFuntionPanel);
 namespace {
 
 constexpr recruitKey queueKind = recruitKey::rct01;
+constexpr int lowestQualityAtGate = 2;
+constexpr int highestQualityAtGate = 3;
+
 constexpr int videosLeftText = 213;
 constexpr int finishTitleText = 472;
 constexpr int finishTipText = 473;
@@ -66,7 +69,7 @@ void RecruitFuntionPanel::WhenCreated() {
     std::vector<std::string> figures;
     for (const std::string& kind : configs.HeroIds()) {
         const HeroConfigInfo& hero = configs.getHeroConfigInfosByHeroId(kind)->front();
-        if (hero.quality == 2 || hero.quality == 3)
+        if (hero.quality >= lowestQualityAtGate && hero.quality <= highestQualityAtGate)
             figures.push_back(hero.uiUrl);
     }
     for (std::size_t i = 0; i < m_HeroAnimItems.size(); ++i) {

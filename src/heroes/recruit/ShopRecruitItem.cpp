@@ -29,6 +29,10 @@ constexpr int freeAgainText = 243;
 constexpr float firstShakeSeconds = 1;
 constexpr float shakeIntervalSeconds = 5;
 
+AdConfigBean VideoSlot(recruitKey box) {
+    return AdConfigBean(RecruitBean(box).adID);
+}
+
 } // namespace
 
 void ShopRecruitItem::Bind(Binder& layout) {
@@ -36,16 +40,11 @@ void ShopRecruitItem::Bind(Binder& layout) {
     layout.Field("offer", offer);
     layout.Field("figure", box);
     layout.Field("m_CountDown_Text", m_CountDown_Text);
-    layout.Fields("buy", BtnCtrls);
     layout.Value("EnableShake", EnableShake);
 
     std::string key = "rct03";
     layout.Value("TargetKey", key);
     TargetKey = ParseKey<recruitKey>(key);
-    std::vector<std::string> names;
-    layout.Value("kinds", names);
-    for (const std::string& name : names)
-        kinds.push_back(ParseKey<recruitKey>(name));
 
     layout.OptionalField("m_ad_Btn", m_ad_Btn);
     if (m_ad_Btn) {
@@ -53,9 +52,18 @@ void ShopRecruitItem::Bind(Binder& layout) {
         layout.Click("m_ad_Btn", this, &ShopRecruitItem::OnVedioBtn);
     }
     layout.Click("odds", this, [this] { CardPoolWeightTipsWindow::OpenFor(RecruitBean(TargetKey).rdmPool); });
-    for (const Ref<RecruitBtnController>& buttons : BtnCtrls) {
-        buttons->MatClickCall = {this, &ShopRecruitItem::OnMatBtn};
-        buttons->ItemClickCall = {this, &ShopRecruitItem::OnItemBtn};
+    BindPriceButtons(layout);
+}
+
+void ShopRecruitItem::BindPriceButtons(Binder& layout) {
+    std::vector<Ref<RecruitBtnController>> buttons;
+    std::vector<std::string> kinds;
+    layout.Fields("buy", buttons);
+    layout.Value("kinds", kinds);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->MatClickCall = {this, &ShopRecruitItem::OnMatBtn};
+        buttons[i]->ItemClickCall = {this, &ShopRecruitItem::OnItemBtn};
+        BtnCtrls.push_back({ParseKey<recruitKey>(kinds.at(i)), buttons[i]});
     }
 }
 
@@ -89,8 +97,8 @@ void ShopRecruitItem::RefreshSelf() {
     m_Title->SetText(LanguageMgr::GetValue(kind.name));
     offer->Show(kind);
     ShowCoolDown();
-    for (std::size_t i = 0; i < BtnCtrls.size(); ++i)
-        BtnCtrls[i]->SetInfo(kinds.at(i));
+    for (const auto& [key, buttons] : BtnCtrls)
+        buttons->SetInfo(key);
 }
 
 void ShopRecruitItem::ShowCoolDown() {
@@ -109,12 +117,12 @@ void ShopRecruitItem::ShakeRepetexd() {
 }
 
 void ShopRecruitItem::OnVedioBtn() {
-    const AdConfigBean slot(RecruitBean(TargetKey).adID);
-    ADMgr::Instance().ShowForReward(slot.Key(), {this, [this, seconds = slot.RefreshTime] {
-                                                     CountDownTimerManager::Instance().AddCountDownTimer(CountDownName,
-                                                                                                         seconds);
-                                                     OpenBox(TargetKey, false);
-                                                 }});
+    ADMgr::Instance().ShowForReward(VideoSlot(TargetKey).Key(), {this, &ShopRecruitItem::OnVideoWatched});
+}
+
+void ShopRecruitItem::OnVideoWatched() {
+    CountDownTimerManager::Instance().AddCountDownTimer(CountDownName, VideoSlot(TargetKey).RefreshTime);
+    OpenBox(TargetKey, false);
 }
 
 void ShopRecruitItem::OnMatBtn(recruitKey key) {

@@ -17,15 +17,22 @@ public:
     void Bind(Binder& layout) override;
 
 private:
+    struct RecruitBtnControllerStruct {
+        recruitKey TargetKey;
+        Ref<RecruitBtnController> BtnCtrl;
+    };
+
     void WhenEnabled() override;
     void WhenStarted() override;
     void WhenDisabled() override;
     void EachFrame() override;
 
+    void BindPriceButtons(Binder& layout);
     void RefreshSelf();
     void ShowCoolDown();
     void ShakeRepetexd();
     void OnVedioBtn();
+    void OnVideoWatched();
     void OnMatBtn(recruitKey key);
     void OnItemBtn(recruitKey key);
     void OpenBox(recruitKey key, bool needdelete);
@@ -36,11 +43,9 @@ private:
     /// May be missing.
     Ref<Node> m_ad_Btn;
     Ref<Text> m_CountDown_Text;
-    std::vector<Ref<RecruitBtnController>> BtnCtrls;
+    std::vector<RecruitBtnControllerStruct> BtnCtrls;
 
     recruitKey TargetKey{};
-    /// Parallel to `BtnCtrls`.
-    std::vector<recruitKey> kinds;
     std::string CountDownName;
     bool EnableShake = true;
 };
