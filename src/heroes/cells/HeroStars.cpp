@@ -1,5 +1,6 @@
 #include "heroes/cells/HeroStars.h"
 
+#include "engine/base/Strings.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/FillCells.h"
 #include "engine/ui/Image.h"
@@ -9,6 +10,7 @@ namespace kestrun {
 
 REGISTER_CLASS(HeroStarItem);
 REGISTER_CLASS(HeroStarRow);
+REGISTER_CLASS(StarBg);
 
 void HeroStarItem::Bind(Binder& layout) {
     layout.Field("iconStar", iconStar);
@@ -33,6 +35,19 @@ void HeroStarRow::Show(int quality, int star) {
     const int places = isFinal ? 1 : rules.getMaxStar(quality, star);
     FillCells(starItem, std::views::iota(0, places),
               [&](HeroStarItem& cell, int place) { cell.updateItem(place < star, isFinal); });
+}
+
+void StarBg::Bind(Binder& layout) {
+    layout.Fields("star", Stars);
+    layout.Field("GrayStars", GrayStars);
+}
+
+void StarBg::SetInfo(std::string_view starstr) {
+    const auto parts = Split(starstr, '.');
+    const int whole = ParseInt(parts.front());
+    for (int i = 0; i < std::ssize(Stars); ++i)
+        Stars[i]->SetActive(i < whole);
+    GrayStars->SetActive(parts.size() > 1);
 }
 
 } // namespace kestrun

@@ -30,4 +30,16 @@ private:
     Ref<HeroStarItem> starItem;
 };
 
+/// Stars behind a row of stars, given as text: "3" shows three, and "3.5" the grey ones too. Its layout has the nodes
+/// `star` and `GrayStars`.
+class StarBg final : public Component {
+public:
+    void Bind(Binder& layout) override;
+    void SetInfo(std::string_view starstr);
+
+private:
+    std::vector<Ref<Node>> Stars;
+    Ref<Node> GrayStars;
+};
+
 } // namespace kestrun

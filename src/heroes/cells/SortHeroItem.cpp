@@ -4,18 +4,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-#include <array>
-
 namespace kestrun {
 
+REGISTER_CLASS(SortHeroBtn);
 REGISTER_CLASS(SortHeroItem);
 
-namespace {
-
-/// By `HeroSortType`: the id of its button, and the end of its text's name.
-constexpr std::array orderNames{"quality", "star", "level"};
-
-} // namespace
+void SortHeroBtn::Bind(Binder& layout) {
+    using enum HeroSortType;
+    layout.Choice("type", type, {{"quality", quality}, {"star", star}, {"level", level}});
+    layout.Value("label", label);
+    layout.Click(".", this, [this] { clickCall(type); });
+}
 
 void SortHeroItem::Bind(Binder& layout) {
     layout.Field("btnSelect", imgBg);
@@ -24,8 +23,9 @@ void SortHeroItem::Bind(Binder& layout) {
     layout.Value("spSelected", spSelected);
     layout.Value("spUnselected", spUnselected);
     layout.Click("btnSelect", this, [this] { SetOpen(!listView->IsActiveSelf()); });
-    for (std::size_t order = 0; order < orderNames.size(); ++order)
-        layout.Click(orderNames[order], this, [this, order] { onItemClick(static_cast<HeroSortType>(order)); });
+    choices = listView->AllInChildren<SortHeroBtn>();
+    for (const Ref<SortHeroBtn>& choice : choices)
+        choice->clickCall = {this, &SortHeroItem::onItemClick};
 }
 
 void SortHeroItem::initView(HeroSortType type) {
@@ -39,7 +39,10 @@ void SortHeroItem::onItemClick(HeroSortType type) {
 }
 
 void SortHeroItem::updateCurSelectType(HeroSortType type) {
-    txtDesc->SetNamedText(std::string("@heroSort.") + orderNames.at(static_cast<std::size_t>(type)));
+    for (const Ref<SortHeroBtn>& choice : choices) {
+        if (choice->type == type)
+            txtDesc->SetNamedText(choice->Label());
+    }
 }
 
 void SortHeroItem::SetOpen(bool open) {

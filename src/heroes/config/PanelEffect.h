@@ -35,6 +35,8 @@ struct panelEftBean {
     std::string isInitBd;
     float num = 0;
     float num2 = absent;
+    /// Names a row of the skillPool table, for `HeroPropertyItem`. No table gives it, so the caller does.
+    std::string SkillDescId;
 };
 
 /// An effect as the hero's detail window lists it.

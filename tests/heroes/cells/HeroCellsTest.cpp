@@ -1,8 +1,11 @@
+#include "engine/resources/Resources.h"
 #include "frame/events/GlobalEvent.h"
 #include "heroes/HeroTest.h"
 #include "heroes/cells/HeroAnimItem.h"
 #include "heroes/cells/HeroInfoItem.h"
 #include "heroes/cells/HeroItem.h"
+#include "heroes/cells/HeroPropertyItem.h"
+#include "heroes/cells/HeroStars.h"
 #include "heroes/cells/SortHeroItem.h"
 #include "heroes/handbook/HeroHandBookPanel.h"
 #include "ui/tips/GameTopTip.h"
@@ -92,6 +95,28 @@ TEST_F(HeroCellsTest, AFigureIsKeptForTheSamePathAndGoneForAMissingOne) {
     figure.SetInfo("Figures/nobody");
     Step();
     EXPECT_EQ(player.Find("stand").ChildCount(), 0);
+}
+
+TEST_F(HeroCellsTest, TheTextWidgetsListEffectsAndStars) {
+    std::string xml = R"(<Column class="HeroPropertyItem StarBg">
+        <Text id="m_WeaponText"/><Column><Text id="effectLine" active="false"/></Column>
+        <Icon id="star"/><Icon id="star"/><Icon id="star"/><Icon id="GrayStars"/></Column>)";
+    Use<Resources>().Put("Pieces/Sheet.xml", std::move(xml));
+    auto& sheet = Show<HeroPropertyItem>("Sheet");
+    const HeroConfigInfo& hero = Roster().heroInfos().front()->Config();
+    sheet.SetInfo(hero);
+    EXPECT_EQ(TextAt("effectLine[0]"), hero.GetTotalPanelEfts(HeroEffectKind::property).at(0).GetDesc());
+    panelEftBean worded("2", "p203", 12.5f);
+    worded.SkillDescId = "208";
+    sheet.SetPanelEft({worded});
+    EXPECT_EQ(CountShown("effectLine"), 1u);
+    EXPECT_EQ(TextAt("effectLine"), "Defence +12.5%");
+
+    for (const auto& [text, stars, grey] : {std::tuple{"2.5", 2u, 1u}, {"3", 3u, 0u}}) {
+        sheet.GetNode().Get<StarBg>().SetInfo(text);
+        EXPECT_EQ(CountShown("star"), stars) << text;
+        EXPECT_EQ(CountShown("GrayStars"), grey) << text;
+    }
 }
 
 TEST_F(HeroCellsTest, TheHandbookListsEveryKindAndLocksThoseNeverOwned) {
