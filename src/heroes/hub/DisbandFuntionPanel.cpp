@@ -15,7 +15,7 @@ HeroList DisbandFuntionPanel::Heroes() const {
 
 void DisbandFuntionPanel::OnClickItem(HeroInfoItem& card) {
     if (!RefuseIfBusy(*card.Data()))
-        DisbandHeroConfirmWindow::Ask(card.Data(), {card, [&card] { card.SetActive(false); }});
+        DisbandHeroConfirmWindow::Ask(card.Data(), {card, [this, &card] { HideCard(card); }});
 }
 
 } // namespace kestrun

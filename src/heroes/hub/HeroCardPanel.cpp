@@ -18,6 +18,7 @@ constexpr std::size_t cardsPerFrame = 8;
 void HeroCardPanel::Bind(Binder& layout) {
     layout.Field("list", list);
     layout.Field("card", cardItem);
+    layout.Field("emptyNote", emptyNote);
 }
 
 void HeroCardPanel::OnFocus() {
@@ -30,7 +31,13 @@ void HeroCardPanel::RefreshItem() {
     Routines::Start(m_RootMono, Fill(Heroes()));
 }
 
+void HeroCardPanel::HideCard(HeroInfoItem& card) {
+    card.SetActive(false);
+    emptyNote->SetActive(Heroes().empty());
+}
+
 Routine HeroCardPanel::Fill(HeroList heroes) {
+    emptyNote->SetActive(heroes.empty());
     for (std::size_t i = heroes.size(); i < cards.size(); ++i)
         cards[i]->SetActive(false);
     for (std::size_t i = 0; i < heroes.size(); ++i) {

@@ -18,6 +18,8 @@ public:
 protected:
     /// Also works while another window hides the hub.
     void RefreshItem();
+    /// For a hero who has left the list; the rest stays as it is.
+    void HideCard(HeroInfoItem& card);
     /// Tells the player where the hero is, if it is in use.
     static bool RefuseIfBusy(const HeroInfo& hero);
 
@@ -32,6 +34,7 @@ private:
 
     Ref<ScrollView> list;
     Ref<HeroInfoItem> cardItem;
+    Ref<Node> emptyNote;
     std::vector<Ref<HeroInfoItem>> cards;
 };
 

@@ -4,6 +4,8 @@
 #include "items/MainMaterialsPanel.h"
 #include "ui/widgets/SelectBtnsGroup.h"
 
+#include <stdexcept>
+
 namespace kestrun {
 
 REGISTER_CLASS(RefugeFuntionPanel);
@@ -51,6 +53,12 @@ void RefugeFuntionWindow::OnClose() {
 void RefugeFuntionWindow::ShowPage(RefugePageEnum page) {
     m_Hero_RefugeFuntionPanel->SetActive(page == RefugePageEnum::HeroFuntion);
     m_Bd_RefugeFuntionPanel->SetActive(page == RefugePageEnum::BdFuntion);
+}
+
+void RefugeFuntionWindow::ShowPage(std::string_view page) {
+    if (page != "HeroFuntion" && page != "BdFuntion")
+        throw std::invalid_argument("the hub has no page " + std::string(page));
+    ShowPage(page == "HeroFuntion" ? RefugePageEnum::HeroFuntion : RefugePageEnum::BdFuntion);
 }
 
 void RefugeFuntionWindow::ShowFuntionPanel(std::string_view name) {

@@ -31,12 +31,14 @@ public:
     Routine EnterAnim() override;
     void OnClose() override;
 
+    /// At the tab that the page was left on.
+    void ShowPage(RefugePageEnum page);
+    /// By the name of a `RefugePageEnum`; throws for any other.
+    void ShowPage(std::string_view page);
     void ShowFuntionPanel(std::string_view name);
     void ShowBdFuntionPanel(std::string_view name);
 
 private:
-    void ShowPage(RefugePageEnum page);
-
     Ref<RefugeFuntionPanel> m_Hero_RefugeFuntionPanel;
     Ref<RefugeFuntionPanel> m_Bd_RefugeFuntionPanel;
     Ref<Node> currencyBar;

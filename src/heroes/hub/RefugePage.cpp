@@ -4,6 +4,8 @@
 #include "heroes/hub/RefugeFuntionWindow.h"
 #include "ui/framework/UIManager.h"
 
+#include <stdexcept>
+
 namespace kestrun {
 
 REGISTER_CLASS(RefugePage);
@@ -35,6 +37,27 @@ void RefugePage::ShowMenu(RefugeMenuEnum menu) {
     for (int i = 0; i < std::ssize(m_MenuRoots); ++i)
         m_MenuRoots[i]->SetActive(i == static_cast<int>(menu));
     menus->SetActive(menu != RefugeMenuEnum::None);
+}
+
+void RefugePage::ShowMenu(std::string_view menu) {
+    if (menu == "None")
+        ShowMenu(RefugeMenuEnum::None);
+    else if (menu == "HeroMenu")
+        ShowMenu(RefugeMenuEnum::HeroMenu);
+    else if (menu == "BdMenu")
+        ShowMenu(RefugeMenuEnum::BdMenu);
+    else
+        throw std::invalid_argument("the shelter has no menu " + std::string(menu));
+}
+
+void RefugePage::ShowPage(RefugePageEnum page) {
+    OpenHub().ShowPage(page);
+    ShowMenu(RefugeMenuEnum::None);
+}
+
+void RefugePage::ShowPage(std::string_view page) {
+    OpenHub().ShowPage(page);
+    ShowMenu(RefugeMenuEnum::None);
 }
 
 void RefugePage::ShowFuntionPanel(const std::string& name) {
