@@ -99,7 +99,7 @@ Rect Image::FilledPart(Rect area) const {
 
 void Image::Draw(DrawList& list) {
     const Paint paint{GetColor(), Look::Normal, additive};
-    if (fillAmount <= 0 || paint.tint.a <= 0 || (!picture && !plain))
+    if (fillAmount <= 0 || paint.tint.a <= 0 || IsBlank())
         return;
     const Affine& place = GetNode().World();
     const Rect area = FittedArea();

@@ -17,6 +17,8 @@ public:
     void CopyState(const Component& original) override;
 
     Picture GetPicture() const { return picture; }
+    /// It has no picture and is no plain rectangle either.
+    bool IsBlank() const { return !picture && !plain; }
     void SetPicture(Picture value);
     /// "" shows nothing.
     void SetPicture(std::string_view path) { SetPicture(Picture::Load(path)); }
