@@ -30,7 +30,7 @@ namespace {
 /// Nothing reads it, but saves have always carried it.
 constexpr std::string_view oldResumeKey = "GameMgr_ResumeGame3";
 /// The names of a chapter's levels follow this text.
-constexpr int levelNamesText = 157;
+constexpr int levelNamesBase = 157;
 constexpr int videosLeftText = 213;
 constexpr int videoMultiplier = 3;
 
@@ -83,7 +83,7 @@ void GameWinWindow::ShowSummary() {
     const auto level = Tables::level().GetByKey(FightInfo::LevelID());
     const GameMgrResume& counters = GameMgr::Instance().mgrResume;
     txtMapName->SetText(LanguageMgr::GetValue(level.Text(levelType::lvName)) + "-" +
-                        LanguageMgr::GetValue(levelNamesText + level.Int(levelType::difficultyId)));
+                        LanguageMgr::GetValue(levelNamesBase + level.Int(levelType::difficultyId)));
     txtTime->SetText(Common::GetTimeHHmmssFormatBySecond(static_cast<int>(counters.fPlayTime)));
     txtKillNum->SetText(std::to_string(counters.iKillCount));
 }

@@ -24,6 +24,7 @@ void GoHome(Script& script, const Arguments&) {
 void AnnounceVersion(Script&, const Arguments&) {
     NewVersionNotice notice = NewVersionNotice::Parse(Use<Resources>().Read("Services/NewVersionTip.json")).value();
     ++notice.version;
+    VersionAward(notice.version).Keep(notice);
     UIManager::OpenUIWindow<NewVersionNotifyWindow>({notice});
 }
 
