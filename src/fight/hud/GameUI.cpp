@@ -102,12 +102,16 @@ void GameUI::AddSkill(const OrderedMap<std::string, int>& skills) {
     const SkillTable& table = SkillTable::Instance();
     auto left = leftSkills.begin();
     auto right = rightSkills.rbegin();
+    const auto show = [](Image& slot, const std::string& icon) {
+        slot.SetPicture(icon);
+        slot.SetActive(true);
+    };
     for (const auto& [id, level] : skills) {
         const std::string& icon = table.dicAllSkillIn.At(id, level).imgUrl;
         if (!table.dicBuffIn.Contains(id) && left != leftSkills.end())
-            (*left++)->SetPicture(icon);
+            show(**left++, icon);
         else if (right != rightSkills.rend())
-            (*right++)->SetPicture(icon);
+            show(**right++, icon);
     }
 }
 
