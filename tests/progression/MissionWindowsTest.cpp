@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "frame/LanguageMgr.h"
 #include "frame/common/GameCommon.h"
 #include "frame/time/CountDown.h"
@@ -73,6 +74,15 @@ TEST_F(MissionWindowsTest, AnOpenPanelOffersTheRewardOnceTheRunEnds) {
     MoveClock(SuddenTaskBean(mission).time);
     player.Tap("info/claim");
     EXPECT_FALSE(Board().CheckInDatas(mission));
+}
+
+TEST_F(MissionWindowsTest, AnOpenMapShowsMissionsThatArriveBehindItsBack) {
+    UIManager::OpenUIWindow("SuddenTaskMapWindow");
+    Board().AddTask({"task1001"});
+    player.Wait(1.1f);
+    player.Tap("marker[1]");
+    EXPECT_EQ(player.Find("info/m_TaskDesc").Get<Text>().GetText(), SuddenTaskBean("task1001").DesString());
+    EXPECT_FALSE(Dot(redDotConfigKey::Root_Main_SuddenTask).mIsShow);
 }
 
 TEST_F(MissionWindowsTest, AnOfferThatRunsOutLeavesTheMapAndCannotBeStarted) {

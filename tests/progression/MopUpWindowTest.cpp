@@ -61,5 +61,14 @@ TEST_F(MopUpWindowTest, AVideoTriplesTheDropsButNotTheCosts) {
     EXPECT_EQ(video.GetTimes(), 1);
 }
 
+TEST_F(MopUpWindowTest, AVideoThatEndsAfterAPlainSweepPaysNothing) {
+    Open();
+    player.Tap("MopUpWindow/btnAdAward");
+    player.Find("MopUpWindow/btnMop").Get<Button>().clicked();
+    const auto gold = MaterialsMgr::GetGameCoin();
+    player.Wait(5);
+    EXPECT_EQ(MaterialsMgr::GetGameCoin(), gold);
+}
+
 } // namespace
 } // namespace kestrun

@@ -9,6 +9,7 @@
 #include "progression/missions/SuddenTaskMgr.h"
 #include "progression/tasks/TaskMgr.h"
 #include "tables/keys/materials.h"
+#include "ui/framework/UIManager.h"
 
 namespace kestrun {
 namespace {
@@ -91,6 +92,16 @@ TEST_F(PatrolMgrTest, ANewTeamCollectsForTheOldOneAndTellsBeforeTheTimeMoves) {
     EXPECT_EQ(MaterialsMgr::GetGameCoin(), before + 30);
     EXPECT_THAT(listener.spans, testing::ElementsAre(period, 0));
     EXPECT_TRUE(Patrol().isInPatrolTeam(second));
+}
+
+TEST_F(PatrolMgrTest, ACollectionDuringTheTripleVideoCountsAsOneOfTheThree) {
+    MoveClock(5 * day);
+    const auto before = MaterialsMgr::GetGameCoin();
+    UIManager::OpenUIWindow("PatrolRewardWindow");
+    player.Tap("PatrolRewardWindow/btnMulti");
+    const auto once = CollectGold(normal);
+    player.Wait(5);
+    EXPECT_EQ(MaterialsMgr::GetGameCoin() - before, 3 * once);
 }
 
 TEST_F(PatrolMgrTest, ALongAbsenceFillsTheMissionBoard) {

@@ -83,6 +83,8 @@ TEST_F(TaskMgrTest, ListsSurviveARestartAndAreRenewedWithTheirPeriod) {
         Tasks().ClaimTask(Tasks().GetTaskDatas(list).back()->taskId, list);
         ASSERT_TRUE(Tasks().ClaimBox(0, list));
     }
+    SaveMgr::SetMap("copy", SaveMgr::GetMap<std::string, std::string>(TaskMgr::DailyTaskKey));
+    EXPECT_EQ(SaveMgr::GetString(TaskMgr::DailyTaskKey), SaveMgr::GetString("copy"));
     const TaskDatas before = Tasks().GetTaskDatas(daily);
     Restart();
     EXPECT_TRUE(

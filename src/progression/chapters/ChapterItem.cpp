@@ -62,7 +62,6 @@ void ChapterItem::SetLevel(int levelIndex) {
     if (levelIndex > iMaxMovePage)
         return GameTopTip::Tips(ChapterLooks::AboutLevel(passFirstText, level - 1));
     levels->Highlight(level);
-    RefreshBoxes();
     RedDotMgr::Instance().UpdateRedPoint(redDotConfigKey::Root_Main_ChapterBox);
     LevelMgr::Instance().SetChoseLevel(levelIndex);
     txtLevel->SetText(ChapterLooks::LevelName(level));

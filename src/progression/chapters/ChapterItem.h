@@ -17,13 +17,13 @@ public:
     void Init(std::string levelId);
     /// Stores the selection. A level beyond the first that is not passed is refused with a tip.
     void SetLevel(int levelIndex);
-    /// Shows the boxes again, after a claim.
-    void RefreshBoxes();
 
 private:
     void WhenCreated() override;
     void WhenDestroyed() override;
     void OnLanguageTypeChange() { Init(lk); }
+    /// Follows every recount of the boxes' red dot, so also a claim.
+    void RefreshBoxes();
 
     Ref<Text> txtChapter;
     Ref<Text> txtLevel;

@@ -22,7 +22,6 @@ namespace {
 constexpr std::string_view boardKey = "suddenDataBeanLists";
 constexpr std::string_view refillDayKey = "SDTaskRefreshDaily";
 
-constexpr int baseBoardSize = 10;
 constexpr int dailyMissions = 6;
 constexpr int topUpMissions = 3;
 constexpr int topUpSeconds = 1800;

@@ -34,6 +34,8 @@ public:
         }
     };
 
+    /// The missions that the board holds without privileges.
+    static constexpr int baseBoardSize = 10;
     /// The countdown to the next top-up.
     static constexpr const char* topUpTimer = "SuddenTaskAddTimer";
 

@@ -166,6 +166,14 @@ int PatrolMgr::QuickPatrolSeconds() {
     return ParseInt(Tables::adConfig().List(adConfigKey::ad005, adConfigType::value, ',').at(1));
 }
 
+std::vector<MaterialNumModel> PatrolMgr::AsRewards(const PatrolAmounts& amounts, int times) {
+    constexpr std::int64_t most = std::numeric_limits<int>::max();
+    std::vector<MaterialNumModel> rewards;
+    for (const auto& [material, amount] : amounts)
+        rewards.emplace_back(material, static_cast<int>(std::min(times * amount, most)));
+    return rewards;
+}
+
 LifeSkills PatrolMgr::getForceSkill(const HeroConfigs& heroes) {
     OrderedMap<std::string, std::set<std::string>> kindsByForce;
     for (const HeroConfigInfo* hero : heroes)
@@ -204,13 +212,10 @@ LifeSkill PatrolMgr::getSkillById(LifeSkillId id) const {
 void PatrolMgr::collectPatrolResources(PatrolCollectType type, Ref<Node> starTf, bool isDispatch, bool isPlay) {
     if (!HasTeam())
         return;
-    std::vector<MaterialNumModel> income;
-    for (const auto& [material, amount] : getPatrolResources(type)) {
+    const PatrolAmounts income = getPatrolResources(type);
+    for (const auto& [material, amount] : income)
         TaskMgr::Instance().triggerTask(TaskIdStaticStr::PatrolGet, {NameOf(material), std::to_string(amount)});
-        income.emplace_back(material,
-                            static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max())));
-    }
-    RewardMgr::ObtainRewards(income, isPlay ? ItemPlayType::Play : ItemPlayType::Default, starTf);
+    RewardMgr::ObtainRewards(AsRewards(income), isPlay ? ItemPlayType::Play : ItemPlayType::Default, starTf);
     if (type != PatrolCollectType::normal)
         return;
     if (isDispatch)

@@ -9,6 +9,7 @@
 namespace kestrun {
 
 enum class materialsKey;
+struct MaterialNumModel;
 
 enum class PatrolCollectType {
     /// The time since the last collection.
@@ -44,6 +45,8 @@ public:
     /// Not capped, and negative if the clock was set back.
     std::int64_t SecondsSinceCollection() const;
     static int QuickPatrolSeconds();
+    /// Each amount `times` over, up to the most that one grant can hold.
+    static std::vector<MaterialNumModel> AsRewards(const PatrolAmounts& amounts, int times = 1);
 
     /// The bonuses of the forces in a group, in which several copies of a kind count once.
     static LifeSkills getForceSkill(const HeroConfigs& heroes);

@@ -6,40 +6,39 @@
 
 namespace kestrun {
 
-void TaskList::Clear() {
-    tasks.Clear();
-    savedTexts.Clear();
+void TaskList::Entry::Spell() {
+    savedKey = Json(task->taskId).Write();
+    savedValue = Json(task->SavedText()).Write();
 }
 
 void TaskList::Add(TaskData task) {
     const auto added = std::make_shared<TaskData>(std::move(task));
-    tasks.Add(added->taskId, added);
-    savedTexts.Add(added->taskId, added->SavedText());
+    entries.Add(added->taskId, {added}).Spell();
 }
 
 const TaskData* TaskList::Find(const std::string& taskId) const {
-    const auto* task = tasks.Find(taskId);
-    return task ? task->get() : nullptr;
+    const Entry* entry = entries.Find(taskId);
+    return entry ? entry->task.get() : nullptr;
 }
 
 TaskDatas TaskList::All() const {
     TaskDatas all;
-    for (const auto& [id, task] : tasks)
-        all.push_back(task);
+    for (const auto& [id, entry] : entries)
+        all.push_back(entry.task);
     return all;
 }
 
 bool TaskList::ChangeKind(std::string_view taskEffectId, const std::function<void(TaskBaseBean&)>& change) {
     bool found = false, changed = false;
-    for (const auto& [id, task] : tasks) {
-        if (task->taskTypeId != taskEffectId)
+    for (auto& [id, entry] : entries) {
+        if (entry.task->taskTypeId != taskEffectId)
             continue;
         found = true;
-        TaskBaseBean& bean = *task->taskBean;
+        TaskBaseBean& bean = *entry.task->taskBean;
         const std::pair before(bean.triggerNum, bean.isAchieve);
         change(bean);
         if (before != std::pair(bean.triggerNum, bean.isAchieve)) {
-            savedTexts.At(id) = task->SavedText();
+            entry.Spell();
             changed = true;
         }
     }
@@ -49,11 +48,11 @@ bool TaskList::ChangeKind(std::string_view taskEffectId, const std::function<voi
 }
 
 bool TaskList::SetReceived(const std::string& taskId, bool isReceived) {
-    const auto* task = tasks.Find(taskId);
-    if (!task || (*task)->isReceived == isReceived)
+    Entry* entry = entries.Find(taskId);
+    if (!entry || entry->task->isReceived == isReceived)
         return false;
-    (*task)->isReceived = isReceived;
-    savedTexts.At(taskId) = (*task)->SavedText();
+    entry->task->isReceived = isReceived;
+    entry->Spell();
     save();
     return true;
 }
@@ -62,8 +61,17 @@ OrderedMap<std::string, std::string> TaskList::LoadTexts() const {
     return SaveMgr::GetMap<std::string, std::string>(saveKey);
 }
 
+std::string TaskList::Joined(std::string Entry::*part) const {
+    std::string joined;
+    for (const auto& [id, entry] : entries)
+        joined.append(joined.empty() ? "" : ",").append(entry.*part);
+    return joined;
+}
+
 void TaskList::save() const {
-    const std::string text = ToJsonText(DictionaryToJsonTools(savedTexts));
+    // What `SaveMgr::SetMap` would write, without escaping every task again.
+    const std::string text =
+        fmt::format(R"({{"keys":[{}],"values":[{}]}})", Joined(&Entry::savedKey), Joined(&Entry::savedValue));
     SaveMgr::SetString(saveKey, text);
     Log::Info("task jsonStr: {}", text);
 }

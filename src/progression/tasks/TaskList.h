@@ -9,13 +9,14 @@ namespace kestrun {
 
 enum class redDotConfigKey;
 
-/// One of `TaskMgr`'s lists, in order of insertion. It remembers each task's saved text, because every material spent
-/// saves hundreds of achievements of which a handful have changed.
+/// One of `TaskMgr`'s lists, in order of insertion. It keeps each task as the save spells it, because every report
+/// saves hundreds of achievements of which a handful have changed, and a fight's result makes dozens of reports in a
+/// frame.
 class TaskList {
 public:
     TaskList(std::string_view saveKey, redDotConfigKey redDot) : saveKey(saveKey), redDot(redDot) {}
 
-    void Clear();
+    void Clear() { entries.Clear(); }
     void Add(TaskData task);
     /// Null if the list has no such task.
     const TaskData* Find(const std::string& taskId) const;
@@ -32,10 +33,21 @@ public:
     void RecountRedDot() const;
 
 private:
+    struct Entry {
+        /// Must follow every change of the task.
+        void Spell();
+
+        std::shared_ptr<TaskData> task;
+        // JSON strings, quoted and escaped.
+        std::string savedKey{};
+        std::string savedValue{};
+    };
+
+    std::string Joined(std::string Entry::*part) const;
+
     std::string_view saveKey;
     redDotConfigKey redDot;
-    OrderedMap<std::string, std::shared_ptr<TaskData>> tasks;
-    OrderedMap<std::string, std::string> savedTexts;
+    OrderedMap<std::string, Entry> entries;
 };
 
 } // namespace kestrun

@@ -65,15 +65,14 @@ void MopUpWindow::OnAwardClickCB() {
 }
 
 void MopUpWindow::OnAdAwardClickCB() {
-    const AdConfigBean video(AdIdClass::AdPassTrible);
-    if (video.IsUsedUp())
-        return;
-    const auto payTriple = [this, video] {
-        video.AddTimes(1);
+    const auto payTriple = [this] {
+        // A plain sweep may have taken the costs, and closed the window, before the video came up.
+        if (!IsOpen())
+            return;
         getReward(videoFactor);
         OnClickClose();
     };
-    ADMgr::Instance().ShowForReward(video.Key(), {this, payTriple});
+    ADMgr::Instance().ShowWithinLimit(AdIdClass::AdPassTrible, {this, payTriple});
 }
 
 void MopUpWindow::getReward(int times) {

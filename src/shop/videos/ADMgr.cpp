@@ -6,6 +6,7 @@
 #include "progression/tasks/TaskType.h"
 #include "server/analytics/OVKProManager.h"
 #include "server/host/PlatfromAPI.h"
+#include "shop/videos/AdConfigBean.h"
 #include "shop/vip/VipMgr.h"
 #include "tables/keys/adConfig.h"
 #include "ui/tips/GameTopTip.h"
@@ -47,6 +48,17 @@ bool ADMgr::ShowForReward(adConfigKey slot, Callback<> reward) {
                                       if (state == EMADState::complete)
                                           reward();
                                   }});
+}
+
+void ADMgr::ShowWithinLimit(std::string_view slotId, Callback<> reward) {
+    const AdConfigBean slot(slotId);
+    if (slot.IsUsedUp())
+        return;
+    const auto countAndReward = [slot, reward] {
+        slot.AddTimes(1);
+        reward();
+    };
+    ShowForReward(slot.Key(), {this, countAndReward});
 }
 
 void ADMgr::OnHostResult(const std::string& word) {

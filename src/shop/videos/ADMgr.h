@@ -6,8 +6,8 @@ namespace kestrun {
 
 enum class adConfigKey;
 
-/// Shows one rewarded video at a time; a new request replaces the last. Limits are the caller's business: it refuses a
-/// slot that `AdConfigBean::IsUsedUp`, and on `complete` counts the view and grants.
+/// Shows one rewarded video at a time; a new request replaces the last. Except with `ShowWithinLimit`, limits are the
+/// caller's business: it refuses a slot that `AdConfigBean::IsUsedUp`, and on `complete` counts the view and grants.
 class ADMgr final : public SingletonBase<ADMgr> {
 public:
     enum class EMADState { showFailed, showSuccess, loadFailed, complete, close, onAdClick };
@@ -17,6 +17,8 @@ public:
     bool ShowRewardVideo(adConfigKey slot, Callback<EMADState> callback);
     /// The same for a caller that cares only about `complete`.
     bool ShowForReward(adConfigKey slot, Callback<> reward);
+    /// The same within the slot's daily limit: it does nothing once that is reached, and counts a complete view.
+    void ShowWithinLimit(std::string_view slotId, Callback<> reward);
     /// From a request until its video closes, fails or is refused.
     bool IsBusy() const { return isBusy; }
 

@@ -1,4 +1,6 @@
 #include "dev/check/ContentCheck.h"
+#include "engine/scene/Templates.h"
+#include "progression/missions/windows/SuddenTaskMap.h"
 #include "tables/keys/commonCfg.h"
 #include "tables/keys/heroLv.h"
 #include "tables/keys/sudTaskRdm.h"
@@ -17,9 +19,6 @@ namespace {
 
 /// The VIP effect kinds that the rules here depend on.
 constexpr int patrolCells = 6, patrolGold = 7, missionSlots = 12;
-constexpr int baseMissionSlots = 10;
-/// The markers that the mission map has room for.
-constexpr int missionMapPositions = 14;
 constexpr int patrolSeats = 5;
 
 /// What a row of vipEft or monthCardEft adds to the fixed part of one kind of effect.
@@ -36,7 +35,17 @@ int MostMissions() {
     float extra = std::ranges::max(std::views::values(byLevel));
     for (const NamedRow& row : RowsOf(LoadedTable("monthCardEft")))
         extra += FixedPart(row, missionSlots);
-    return baseMissionSlots + static_cast<int>(extra);
+    return SuddenTaskMgr::baseBoardSize + static_cast<int>(extra);
+}
+
+int PlacesOnMap() {
+    Node& holder = Node::Create("Holder");
+    holder.SetActive(false);
+    holder.Destroy();
+    return Instantiate("UIPrefabs/SuddenTaskMapWindow_P/SuddenTaskMapWindow", holder)
+        .At("map")
+        .Get<SuddenTaskMap>()
+        .PlaceCount();
 }
 
 void CheckMissions(ContentCheck& check) {
@@ -63,7 +72,7 @@ void CheckMissions(ContentCheck& check) {
         room += held;
     }
     check.Expect(room >= most, grades.back(), "the grades' caps must let the board fill");
-    check.Expect(most <= missionMapPositions, Tables::vipEft().Rows().back(),
+    check.Expect(most <= PlacesOnMap(), Tables::vipEft().Rows().back(),
                  "VIP and cards allow more missions than the map has positions");
 }
 

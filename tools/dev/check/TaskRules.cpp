@@ -16,9 +16,6 @@ namespace {
 
 using Task = Table<taskCfgKey, taskCfgType>::Row;
 
-/// Claimed boxes are saved as single digits.
-constexpr std::size_t mostBoxes = 10;
-
 /// The cell forms of each kind's condition fields. "target" is the number to reach; a form ending in "*" is a filter,
 /// which may also be "0" for anything.
 std::vector<std::string> ConditionFields(const Task& task) {
@@ -28,7 +25,7 @@ std::vector<std::string> ConditionFields(const Task& task) {
     switch (task.Int(taskCfgType::taskEffect)) {
     case 101:
         if (fields.size() > 1 && fields[1] == "2")
-            return {"target", "oneOf(2)", "key:monsterLv"};
+            return {"target", "oneOf(2)", "key:monsterLv*"};
         return {"target", "oneOf(1)", "oneOf(boss normal jingying)"};
     case 102:
         return {"target", "fields(- key:levelCfg int int)*"};
@@ -133,8 +130,7 @@ void CheckDraw(ContentCheck& check, taskPointCfgKey key, int group, std::string_
     }
 
     const auto thresholds = row.List(pointProgress, ',');
-    check.Expect(thresholds.size() <= mostBoxes && thresholds.size() == row.List(rewardContent, '-').size(), row,
-                 "each of at most 10 thresholds needs one box");
+    check.Expect(thresholds.size() == row.List(rewardContent, '-').size(), row, "each threshold needs one box");
     int last = 0;
     for (const std::string& threshold : thresholds)
         check.Expect(ParseInt(threshold) > std::exchange(last, ParseInt(threshold)), row, "thresholds must ascend");

@@ -43,6 +43,7 @@ class SuddenTaskMap final : public Component {
 public:
     void Bind(Binder& layout) override;
     void SetInfo(const std::vector<SuddenTaskMgr::SuddenDataBean>& missions, const Callback<SuddenTaskMapItem&>& onTap);
+    int PlaceCount() const { return static_cast<int>(m_PosTrans.size()); }
 
 private:
     std::vector<Ref<Widget>> m_PosTrans;

@@ -77,7 +77,9 @@ void SuddenTaskMapWindow::RefreshMap() {
 }
 
 void SuddenTaskMapWindow::RefreshTimer() {
-    if (SuddenTaskMgr::Instance().TopUpIfDue())
+    SuddenTaskMgr& board = SuddenTaskMgr::Instance();
+    // The board's own tracker may have come first to the top-up.
+    if (board.TopUpIfDue() || std::ranges::count(board.DataBeanLists(), 1, &Mission::isnew) > 0)
         RefreshPanel();
     const auto topUp = CountDownTimerManager::Instance().GetCountDownTimer(SuddenTaskMgr::topUpTimer);
     m_TaskRefreshTime->SetText(LanguageMgr::GetValue(topUpText) + topUp->GetCurrentTimeHMS());

@@ -37,6 +37,7 @@ void PatrolRewardWindow::Bind(Binder& layout) {
 void PatrolRewardWindow::OnOpen() {
     const PatrolMgr& patrol = PatrolMgr::Instance();
     resources = patrol.getPatrolResources(PatrolCollectType::normal);
+    earnedSince = patrol.lastCollectTime;
     ShowPatrolAmounts(materialItem, resources);
     ShowPatrolIncome(speedItem, patrol.getPatrolResourcesSpeed(patrol.patrolHeroIds));
 
@@ -61,22 +62,15 @@ void PatrolRewardWindow::ShowTime() {
 }
 
 void PatrolRewardWindow::onBtnMutli() {
-    const AdConfigBean video(AdIdClass::AdOffline);
-    if (video.IsUsedUp())
-        return;
-    const auto payTriple = [this, video] {
-        video.AddTimes(1);
-        onGet(videoFactor);
-    };
-    ADMgr::Instance().ShowForReward(video.Key(), {this, payTriple});
+    ADMgr::Instance().ShowWithinLimit(AdIdClass::AdOffline, {this, [this] { onGet(videoFactor); }});
 }
 
 void PatrolRewardWindow::onGet(int times) {
-    std::vector<MaterialNumModel> rewards;
-    for (const auto& [material, amount] : resources)
-        rewards.emplace_back(material, static_cast<int>(times * amount));
-    RewardMgr::ObtainRewards(rewards, ItemPlayType::Play);
-    PatrolMgr::Instance().updateLastCollectTime();
+    PatrolMgr& patrol = PatrolMgr::Instance();
+    // The main page goes on collecting during a video, and has then paid this income once.
+    const bool isCollected = patrol.lastCollectTime != earnedSince;
+    RewardMgr::ObtainRewards(PatrolMgr::AsRewards(resources, isCollected ? times - 1 : times), ItemPlayType::Play);
+    patrol.updateLastCollectTime();
     GlobalEvent::DispatchEvent(EMCommonEvent::UpdatePatrol);
     // The main page may have closed the window, on that event or during the video.
     if (IsOpen())

@@ -30,6 +30,8 @@ private:
     Ref<Text> txtTime;
     Ref<Text> txtMaxTime;
     PatrolAmounts resources;
+    /// The collection that `resources` count from.
+    std::int64_t earnedSince = 0;
     Ref<TimerEvent> timer;
 };
 

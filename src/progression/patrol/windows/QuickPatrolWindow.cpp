@@ -36,16 +36,12 @@ void QuickPatrolWindow::OnOpen() {
 }
 
 void QuickPatrolWindow::onBtnAdClick() {
-    const AdConfigBean video(AdIdClass::QuickPatrol);
-    if (video.IsUsedUp())
-        return;
-    const auto pay = [this, video] {
-        video.AddTimes(1);
+    const auto pay = [this] {
         PatrolMgr::Instance().collectPatrolResources(PatrolCollectType::quick, {}, false, true);
         if (IsOpen())
             OnClickClose();
     };
-    ADMgr::Instance().ShowForReward(video.Key(), {this, pay});
+    ADMgr::Instance().ShowWithinLimit(AdIdClass::QuickPatrol, {this, pay});
 }
 
 } // namespace kestrun
