@@ -43,9 +43,8 @@ int PlacesOnMap() {
     holder.SetActive(false);
     holder.Destroy();
     return Instantiate("UIPrefabs/SuddenTaskMapWindow_P/SuddenTaskMapWindow", holder)
-        .At("map")
-        .Get<SuddenTaskMap>()
-        .PlaceCount();
+        .FindInChildren<SuddenTaskMap>()
+        ->PlaceCount();
 }
 
 void CheckMissions(ContentCheck& check) {
