@@ -69,9 +69,10 @@ class Lots:
             if lot == BOSS_LOT:
                 skills += stage["bossSkill"].split()
             skills = dict.fromkeys(stage["summon"] if skill == "summon" else skill for skill in skills)
-            speed = round(int(monster["speed"]) * (stage.number("pace") if lot in level.waves else 1))
+            pace = 1 + (stage.number("pace") - 1) * lot / len(level.waves) if lot in level.waves else 1
             yield {"key": level.key(lot, name), "levelId": level.id, "lotNum": lot, "monsterId": name,
-                   "powerType": beat["gem"], "speed": speed, "skillId": ",".join(filter(None, skills)), "imgScale": 1,
+                   "powerType": beat["gem"], "speed": round(int(monster["speed"]) * pace),
+                   "skillId": ",".join(filter(None, skills)), "imgScale": 1,
                    **strength(beat, monster, stage)}
 
 
