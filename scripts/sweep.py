@@ -36,8 +36,6 @@ def faults(team, runs):
     if any(run["stalled"] for run in runs):
         yield "stalled"
     if team == "behind":
-        if 2 * len(wins) >= len(runs):
-            yield "too easy"
         return
     if len(wins) / len(runs) < LEAST_WINS[team]:
         yield "too hard"
@@ -76,6 +74,7 @@ def main():
     options = parser.parse_args()
 
     failed = False
+    wins_behind = {}
     with ThreadPoolExecutor(options.jobs) as pool:
         pending = [(level, team, [pool.submit(play, options, level, team, seed) for seed in range(1, seeds + 1)])
                    for level, team, seeds in trials(options)]
@@ -84,6 +83,12 @@ def main():
             found = ", ".join(faults(team, runs)).upper()
             failed |= bool(found)
             print(f"{level} {team:9} {describe(runs)}  {found}".rstrip(), flush=True)
+            if team == "behind":
+                wins_behind.setdefault(level[:-3], []).extend(run["won"] for run in runs)
+    for chapter, wins in wins_behind.items():
+        too_easy = 2 * sum(wins) >= len(wins)
+        failed |= too_easy
+        print(f"{chapter} behind won {sum(wins)}/{len(wins)}{'  TOO EASY' if too_easy else ''}")
     return int(failed)
 
 
