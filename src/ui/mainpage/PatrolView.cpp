@@ -67,7 +67,9 @@ void PatrolView::ShowRoad(std::string_view picture) {
 
 void PatrolView::updatePatrol() {
     PatrolMgr& patrol = PatrolMgr::Instance();
-    if (GameInit::Instance().isOpen && patrol.SecondsSinceCollection() >= patrol.getPatrolMaxTime())
+    // This runs twice in the first frame, and an offer may have covered the first window by then.
+    if (GameInit::Instance().isOpen && patrol.SecondsSinceCollection() >= patrol.getPatrolMaxTime() &&
+        !UIManager::GetUI(rewardWindow))
         UIManager::OpenUIWindow(rewardWindow);
     patrol.triggerSuddenTask();
 }

@@ -1,3 +1,4 @@
+#include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "frame/time/DelayCB.h"
@@ -5,6 +6,7 @@
 #include "items/MaterialsMgr.h"
 #include "progression/ProgressionTest.h"
 #include "progression/patrol/PatrolMgr.h"
+#include "shop/offers/UserOpMgr.h"
 #include "tables/keys/jump.h"
 #include "tables/keys/materials.h"
 #include "ui/framework/UIManager.h"
@@ -63,6 +65,29 @@ TEST_F(MainSceneTest, AFullPatrolIsOfferedAtStartUpAndCollectedUnaskedOnLaterDis
     Enter();
     EXPECT_FALSE(UIManager::GetUI("PatrolRewardWindow"));
     EXPECT_GT(Coins(), before);
+}
+
+TEST_F(MainSceneTest, AnOfferInTheFirstFrameDoesNotDoubleThePatrolsWindow) {
+    PassUpTo(1, 5);
+    UserOpMgr::Instance().UpdateOp(UserOpKey::GamePassLastLevel);
+    MoveClock(9 * hour);
+    Enter();
+    ASSERT_TRUE(UIManager::GetUI("SectionGiftWindow"));
+    EXPECT_EQ(std::ranges::count(UIManager::OpenWindows(), "PatrolRewardWindow", &UIBase::UIName), 1);
+}
+
+TEST_F(MainSceneTest, TheSettingsLinksReachTheBrowserAndTheClipboard) {
+    Enter();
+    const Device& device = Use<Device>();
+    player.Tap("CurrencyBar/Setting");
+    player.Tap("SettingWindow/privacy");
+    EXPECT_THAT(device.LastOpenedAddress(), testing::EndsWith("/privacy.html"));
+    player.Tap("SettingWindow/agreement");
+    EXPECT_THAT(device.LastOpenedAddress(), testing::EndsWith("/agreement.html"));
+    player.Tap("SettingWindow/visitorId");
+    EXPECT_EQ(device.Clipboard(), device.id);
+    player.Tap("SettingWindow/support");
+    EXPECT_THAT(device.Clipboard(), testing::MatchesRegex("[0-9]+"));
 }
 
 TEST_F(MainSceneTest, ThePatrolBoxPaysAndRestartsTheCountdownOnlyWhenItHoldsSomething) {
