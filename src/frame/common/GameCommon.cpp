@@ -31,22 +31,41 @@ const QualityLook* FindQuality(int quality) {
     return quality >= 1 && quality <= std::ssize(qualities) ? &qualities[quality - 1] : nullptr;
 }
 
-std::array<int, 3> Rank(HeroSortType type, const HeroInfo& hero) {
+std::array<bool (*)(const HeroInfo&, const HeroInfo&), 3> Criteria(HeroSortType type) {
     switch (type) {
     case HeroSortType::star:
-        return {hero.star, hero.quality, hero.level};
+        return {GameCommon::compareStar, GameCommon::compareQuality, GameCommon::compareLevel};
     case HeroSortType::level:
-        return {hero.level, hero.quality, hero.star};
+        return {GameCommon::compareLevel, GameCommon::compareQuality, GameCommon::compareStar};
     default:
-        return {hero.quality, hero.star, hero.level};
+        return {GameCommon::compareQuality, GameCommon::compareStar, GameCommon::compareLevel};
     }
 }
 
 } // namespace
 
 bool GameCommon::sortHero(HeroSortType type, const HeroInfo& a, const HeroInfo& b) {
-    const auto order = Rank(type, a) <=> Rank(type, b);
-    return order == 0 ? a.heroId >= b.heroId : order < 0;
+    for (const auto isLower : Criteria(type)) {
+        if (isLower(a, b) || isLower(b, a))
+            return isLower(a, b);
+    }
+    return compareId(a, b);
+}
+
+bool GameCommon::compareId(const HeroInfo& a, const HeroInfo& b) {
+    return a.heroId >= b.heroId;
+}
+
+bool GameCommon::compareLevel(const HeroInfo& a, const HeroInfo& b) {
+    return a.level < b.level;
+}
+
+bool GameCommon::compareStar(const HeroInfo& a, const HeroInfo& b) {
+    return a.star < b.star;
+}
+
+bool GameCommon::compareQuality(const HeroInfo& a, const HeroInfo& b) {
+    return a.quality < b.quality;
 }
 
 std::string GameCommon::getQualityNameColor(int quality) {

@@ -20,6 +20,11 @@ public:
 
     /// Whether `a` must come after `b`. It is true for equal heroes, so it suits exchange sorts and not `std::sort`.
     static bool sortHero(HeroSortType type, const HeroInfo& a, const HeroInfo& b);
+    // The same by one criterion. Only `compareId`, which goes by the hero kind, is true for equals.
+    static bool compareId(const HeroInfo& a, const HeroInfo& b);
+    static bool compareLevel(const HeroInfo& a, const HeroInfo& b);
+    static bool compareStar(const HeroInfo& a, const HeroInfo& b);
+    static bool compareQuality(const HeroInfo& a, const HeroInfo& b);
 
     /// A "#" value. Throws for an unknown quality.
     static std::string getQualityNameColor(int quality);

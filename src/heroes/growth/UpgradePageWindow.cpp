@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/common/GameCommon.h"
 #include "heroes/ExchangeSort.h"
 #include "heroes/HeroDataMgr.h"
 #include "heroes/HeroEvents.h"
@@ -98,7 +99,7 @@ void UpgradePageWindow::changeHero(const ObjectArray& args) {
 }
 
 void UpgradePageWindow::updateInfos() {
-    ExchangeSort(Roster(), [](const HeroInfo& a, const HeroInfo& b) { return a.quality < b.quality; });
+    ExchangeSort(Roster(), GameCommon::compareQuality);
     updatePreNextBtn();
     updateRedpoint();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/FillCells.h"
 #include "frame/LanguageMgr.h"
+#include "frame/common/GameCommon.h"
 #include "frame/events/GlobalEvent.h"
 #include "heroes/ExchangeSort.h"
 #include "heroes/HeroDataMgr.h"
@@ -63,7 +64,7 @@ void CruisingWindow::OnClose() {
 
 void CruisingWindow::ListHeroes() {
     HeroList& heroes = HeroDataMgr::Instance().heroInfos();
-    ExchangeSort(heroes, [](const HeroInfo& a, const HeroInfo& b) { return a.quality < b.quality; });
+    ExchangeSort(heroes, GameCommon::compareQuality);
     dlRender->SetDataProvider<TeamHeroSelectItem>(heroes, [this](TeamHeroSelectItem& cell, const SharedHero& hero) {
         cell.updateType(EMUpdateTeam::addToPatrolTeam);
         cell.updateHero(hero, true);
