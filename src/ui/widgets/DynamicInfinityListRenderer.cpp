@@ -32,7 +32,13 @@ void DynamicInfinityListRenderer::Bind(Binder& layout) {
     RenderGO->Get<Widget>().SetSize(CellSize);
 }
 
-void DynamicInfinityListRenderer::SetItems(int itemCount, Callback<Node&, int> renderCall) {
+void DynamicInfinityListRenderer::InitRendererList(DynamicInfinityItem::Handler onSelect,
+                                                   DynamicInfinityItem::Handler onUpdate) {
+    selectHandler = std::move(onSelect);
+    updateHandler = std::move(onUpdate);
+}
+
+void DynamicInfinityListRenderer::SetItems(int itemCount, Callback<DynamicInfinityItem&, int> renderCall) {
     count = itemCount;
     RenderCall = std::move(renderCall);
     const int rows = (count + ColumnCount - 1) / ColumnCount;
@@ -43,6 +49,10 @@ void DynamicInfinityListRenderer::SetItems(int itemCount, Callback<Node&, int> r
 void DynamicInfinityListRenderer::RefreshDataProvider() {
     if (!RenderCall)
         throw std::logic_error("dataProviders 为空！请先使用SetDataProvider ");
+    ClearAllListRenderDr();
+}
+
+void DynamicInfinityListRenderer::ClearAllListRenderDr() {
     for (const Ref<DynamicInfinityItem>& cell : mList_items)
         cell->index.reset();
 }
@@ -127,8 +137,10 @@ void DynamicInfinityListRenderer::Assign(DynamicInfinityItem& cell, int index) {
     const float column = static_cast<float>(index % ColumnCount) - static_cast<float>(ColumnCount - 1) / 2;
     cellNode.Get<Widget>().SetAnchoredPosition(BlockSize() * Vec2{column, -static_cast<float>(index / ColumnCount)});
     cell.index = index;
+    cell.OnSelectHandler = selectHandler;
+    cell.OnUpdateDataHandler = updateHandler;
     cell.SetActive(true);
-    RenderCall(cellNode, index);
+    RenderCall(cell, index);
 }
 
 } // namespace kestrun

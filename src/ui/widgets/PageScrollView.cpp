@@ -9,6 +9,7 @@ namespace {
 
 /// The least share of a page that a drag must cover to turn it.
 constexpr float leastDrag = 0.25f;
+constexpr float dragStepsPerPage = 5;
 constexpr float arrivalDistance = 0.001f;
 
 /// One step of a critically damped spring.
@@ -91,7 +92,7 @@ void PageScrollView::OnBeginDrag(const PointerEvent&) {
 
 void PageScrollView::OnEndDrag(const PointerEvent&) {
     const float moved = scrollRect->NormalizedPosition().x - PagePosition(m_nowPage);
-    const float needed = m_pageAreaSize * std::max(static_cast<float>(m_dragNum) / 5, leastDrag);
+    const float needed = m_pageAreaSize * std::max(static_cast<float>(m_dragNum) / dragStepsPerPage, leastDrag);
     ChangePage(m_nowPage + (std::abs(moved) < needed ? 0 : moved >= 0 ? 1 : -1), true);
 }
 

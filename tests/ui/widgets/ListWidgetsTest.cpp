@@ -60,13 +60,34 @@ TEST_F(RecycledListTest, AShorterListReplacesTheCellsAndStartsItsLastRowAtTheLef
 
 TEST_F(RecycledListTest, LocatingShowsEvenTheLastItemAndRefusesAnIndexOutside) {
     Fill(100);
-    list->LocateRenderItemAtIndex(31);
+    list->LocateRenderItemAtTarget(31);
     Step(2);
     EXPECT_EQ(Scrolled(), 1000);
     list->LocateRenderItemAtIndex(99, 0.2f);
     Step(20);
     EXPECT_EQ(Scrolled(), 3000);
     EXPECT_THROW(list->LocateRenderItemAtIndex(100), std::out_of_range);
+    EXPECT_THROW(list->LocateRenderItemAtTarget(-1), std::out_of_range);
+}
+
+using SelfDrawingCellTest = UITest;
+
+TEST_F(SelfDrawingCellTest, IsAnnouncedAndDrawsItselfBeforeTheListsOwnerDoes) {
+    Show(R"(<ScrollView size="300 400">
+              <Widget id="list" class="DynamicInfinityListRenderer">
+                <Widget class="ItemRender"><Button id="m_Btn"><Text id="m_TxtName" text="blank"/></Button></Widget>
+              </Widget>
+            </ScrollView>)");
+    std::vector<std::string> seen;
+    const auto look = [&seen](DynamicInfinityItem& cell) {
+        seen.push_back(cell.GetNode().FindDescendant("m_TxtName")->Get<Text>().GetText());
+    };
+    auto& list = The<DynamicInfinityListRenderer>("list");
+    list.InitRendererList({}, {list, look});
+    list.SetDataProvider<ItemRender>(std::vector<std::string>{"axe"},
+                                     [&look](ItemRender& cell, const std::string&) { look(cell); });
+    Step();
+    EXPECT_THAT(seen, ElementsAre("blank", "axe"));
 }
 
 using PagedViewTest = UITest;
