@@ -24,11 +24,12 @@ void ItemManager::save() const {
     SaveMgr::SetMap(itemsKey, itemMap);
 }
 
-void ItemManager::addItem(const std::string& id, std::int64_t num) {
+void ItemManager::addItem(const std::string& id, std::int64_t num, float startTime, float endTime, int isForever) {
     if (ItemBean* item = itemMap.Find(id))
         item->num += num;
     else
-        itemMap.Add(id, {.id = id, .num = num, .type = Tables::materials().Int(id, materialsType::materialType)});
+        itemMap.Add(id,
+                    {id, num, Tables::materials().Int(id, materialsType::materialType), startTime, endTime, isForever});
     save();
 }
 
@@ -65,9 +66,8 @@ bool ItemManager::checkIsEnough(const std::string& id, std::int64_t num, bool is
 }
 
 bool ItemManager::checkIsEnough(std::string_view materialList, bool isShowJump) const {
-    return std::ranges::all_of(ParseMaterialList(materialList), [&](const MaterialNumModel& cost) {
-        return checkIsEnough(NameOf(cost.Key), cost.Num, isShowJump);
-    });
+    return std::ranges::all_of(ParseLongMaterialList(materialList),
+                               [&](const auto& cost) { return checkIsEnough(cost.first, cost.second, isShowJump); });
 }
 
 bool ItemManager::checkIsEnough(const MaterialCounts& counts, bool isShowJump) const {

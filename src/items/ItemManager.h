@@ -25,7 +25,7 @@ class ItemManager final : public SingletonBase<ItemManager> {
 public:
     void Init() override;
 
-    void addItem(const std::string& id, std::int64_t num);
+    void addItem(const std::string& id, std::int64_t num, float startTime = 0, float endTime = 0, int isForever = 1);
     /// Changes nothing and gives false if too little is held.
     bool consumeItem(const std::string& id, std::int64_t num, bool isSave = true);
     void Clear();

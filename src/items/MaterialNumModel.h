@@ -2,6 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,7 @@ using MaterialCounts = OrderedMap<std::string, int>;
 
 /// Reads a list such as "matCoin,100;mtl006,5"; the empty text has no entries. Throws at a malformed entry.
 std::vector<MaterialNumModel> ParseMaterialList(std::string_view text);
+/// The same as ids and counts, for spending: what is held may exceed 32 bits.
+std::vector<std::pair<std::string, std::int64_t>> ParseLongMaterialList(std::string_view text);
 
 } // namespace kestrun

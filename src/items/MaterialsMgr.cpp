@@ -85,10 +85,10 @@ void MaterialsMgr::DelNum(materialsKey key, int num) {
 }
 
 void MaterialsMgr::DelNum(std::string_view materialList) {
-    for (const MaterialNumModel& cost : ParseMaterialList(materialList)) {
-        if (!ItemManager::Instance().checkIsEnough(NameOf(cost.Key), cost.Num, false))
+    for (const auto& [id, count] : ParseLongMaterialList(materialList)) {
+        if (!ItemManager::Instance().checkIsEnough(id, count, false))
             return;
-        DelNum(cost.Key, cost.Num);
+        DelNum(id, count);
     }
 }
 

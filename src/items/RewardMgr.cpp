@@ -99,7 +99,7 @@ void RewardMgr::ShowObtainRewards(const std::vector<MaterialNumModel>& rewards, 
 }
 
 void RewardMgr::ShowObtainRewards(const MaterialNumModel& reward, Callback<> closeCall) {
-    ShowInWindow(std::vector{reward}, std::move(closeCall));
+    ShowInWindow(reward, std::move(closeCall));
 }
 
 void RewardMgr::ShowObtainRewards(const HeroInfo& hero, Callback<> closeCall) {

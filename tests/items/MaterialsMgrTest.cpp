@@ -14,6 +14,8 @@ TEST_F(MaterialsMgrTest, SavesAmountsInOrderAndSendsNoEventForAnAdd) {
     EXPECT_EQ(Held("matCoin"), 4'000'000'000);
     EXPECT_THAT(SaveMgr::GetString("items"),
                 testing::StartsWith(R"({"keys":["mtl006","matCoin"],"values":[{"id":"mtl006","num":5,"type":2,)"));
+    MaterialsMgr::DelNum("matCoin,3000000000");
+    EXPECT_EQ(Held("matCoin"), 1'000'000'000);
 }
 
 TEST_F(MaterialsMgrTest, HeroCardsAndTaskPointsStayOutOfTheStore) {

@@ -11,6 +11,15 @@ namespace {
 constexpr std::int64_t ticksPerMillisecond = 10'000;
 constexpr int longestRandomPart = 9;
 
+int NumbersOfLength(int length) {
+    if (length < 1 || length > longestRandomPart)
+        throw std::invalid_argument("随机数长度指派错误，长度不能为0或负数");
+    int count = 1;
+    for (int digit = 0; digit < length; ++digit)
+        count *= 10;
+    return count;
+}
+
 } // namespace
 
 std::int64_t IdentityGenerator::GetIdentity(TimestampStyle style, int randomLength) {
@@ -18,22 +27,25 @@ std::int64_t IdentityGenerator::GetIdentity(TimestampStyle style, int randomLeng
 }
 
 std::int64_t IdentityGenerator::GetIdentity(DateTime start, TimestampStyle style, int randomLength) {
-    if (randomLength < 1 || randomLength > longestRandomPart)
-        throw std::invalid_argument("随机数长度指派错误，长度不能为0或负数");
-    int idsPerUnit = 1;
-    for (int digit = 0; digit < randomLength; ++digit)
-        idsPerUnit *= 10;
+    return GetIdentity(start, static_cast<std::int64_t>(style), randomLength);
+}
 
+std::int64_t IdentityGenerator::GetIdentity(DateTime start, std::int64_t unitTicks, int randomLength) {
+    std::int64_t id = GetTimestamp(start, unitTicks) * NumbersOfLength(randomLength) + GetRandom(randomLength);
     // A taken number gives way to the next free one, if need be of a later time unit.
-    std::int64_t id = GetTimestamp(start, style) * idsPerUnit + Random::Range(0, idsPerUnit);
     while (!ht.insert(id).second)
         ++id;
     return id;
 }
 
-std::int64_t IdentityGenerator::GetTimestamp(DateTime start, TimestampStyle style) {
-    const std::int64_t ticks = (GameTimeHelper::GetDateTime() - start).milliseconds * ticksPerMillisecond;
-    return ticks / static_cast<std::int64_t>(style);
+std::int64_t IdentityGenerator::GetTimestamp(DateTime start, std::int64_t unitTicks) {
+    if (unitTicks <= 0)
+        throw std::invalid_argument("时间戳刻度样式精度值不符，不能为0或负数");
+    return (GameTimeHelper::GetDateTime() - start).milliseconds * ticksPerMillisecond / unitTicks;
+}
+
+int IdentityGenerator::GetRandom(int length) {
+    return Random::Range(0, NumbersOfLength(length));
 }
 
 } // namespace kestrun

@@ -25,10 +25,14 @@ public:
 
     /// Counts from the start of 2005 on the local clock. `randomLength` is from 1 to 9.
     std::int64_t GetIdentity(TimestampStyle style = TimestampStyle::SecondTicks, int randomLength = 3);
+    std::int64_t GetIdentity(int randomLength) { return GetIdentity(TimestampStyle::SecondTicks, randomLength); }
     std::int64_t GetIdentity(DateTime start, TimestampStyle style, int randomLength);
+    std::int64_t GetIdentity(DateTime start, std::int64_t unitTicks, int randomLength);
 
-    /// Whole units from `start` to now.
-    static std::int64_t GetTimestamp(DateTime start, TimestampStyle style);
+    /// Whole units from `start` to now. Throws unless the unit is positive.
+    static std::int64_t GetTimestamp(DateTime start, std::int64_t unitTicks);
+    /// A number of at most `length` digits. Throws unless that is from 1 to 9.
+    static int GetRandom(int length);
 
 private:
     std::unordered_set<std::int64_t> ht;

@@ -29,6 +29,7 @@ public:
     void updateItem(std::string_view id, int num);
     /// Up to four digits are written out.
     void updateItemNoX(std::string_view id, int num);
+    void updateItemNoX(std::string_view id, std::string text) { SetInfo(id, std::move(text)); }
     void SetInfo(std::string_view id, std::string text);
 };
 

@@ -20,6 +20,7 @@ public:
     void OnClose() override;
 
     void SetInfo(const std::vector<MaterialNumModel>& rewards);
+    void SetInfo(const MaterialNumModel& reward) { SetInfo(std::vector{reward}); }
     void SetInfo(const HeroInfo& hero);
     void SetInfo(const HeroConfigInfo& hero);
 

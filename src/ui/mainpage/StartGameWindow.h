@@ -15,6 +15,7 @@ public:
     void Bind(Binder& layout) override;
     void OnOpen() override;
     void OnClose() override;
+    void updateView() { OnOpen(); }
 
 private:
     void switchTeam(const ObjectArray& args);

@@ -2,7 +2,10 @@
 
 #include "frame/save/SaveMgr.h"
 #include "items/MaterialsMgr.h"
+#include "shop/goods/StoreCfgBean.h"
 #include "support/GameTest.h"
+#include "tables/keys/storeCfg.h"
+#include "ui/framework/UIManager.h"
 #include "ui/tips/GameTopTip.h"
 
 #include <fmt/format.h>
@@ -40,6 +43,12 @@ TEST_F(GiftCodesTest, AReplyGrantsAllOrNothingAndOnlyASuccessSpendsTheCode) {
     }
     GiftCodes::TakeReply("CODE", R"({"code":"4","msg":"Expired"})");
     EXPECT_EQ(GameTopTip::Shown(), "Expired");
+}
+
+TEST_F(GiftCodesTest, ACodeForGoodsCountsAsTheirPurchase) {
+    GiftCodes::TakeReply("CODE", Success("sku;sectionBag001"));
+    EXPECT_EQ(StoreCfgBean(storeCfgKey::sectionBag001).GetBuyTimes(), 1);
+    EXPECT_TRUE(UIManager::UIShowing("ObtainRewardWindow"));
 }
 
 } // namespace
