@@ -82,8 +82,9 @@ void GameWinWindow::OnOpen() {
 void GameWinWindow::ShowSummary() {
     const auto level = Tables::level().GetByKey(FightInfo::LevelID());
     const GameMgrResume& counters = GameMgr::Instance().mgrResume;
-    txtMapName->SetText(LanguageMgr::GetValue(level.Text(levelType::lvName)) + "-" +
-                        LanguageMgr::GetValue(levelNamesBase + level.Int(levelType::difficultyId)));
+    txtMapName->SetText(
+        LanguageMgr::Format("result.level", LanguageMgr::GetValue(level.Text(levelType::lvName)),
+                            LanguageMgr::GetValue(levelNamesBase + level.Int(levelType::difficultyId))));
     txtTime->SetText(Common::GetTimeHHmmssFormatBySecond(static_cast<int>(counters.fPlayTime)));
     txtKillNum->SetText(std::to_string(counters.iKillCount));
 }

@@ -53,7 +53,8 @@ std::string panelEftBean::GetDesc() const {
     const auto row = IconRow(id);
     const std::string text = LanguageMgr::GetValue(row.Text(uiIconType::des));
     if (row.Flag(uiIconType::isShow)) {
-        std::string prefix = IsInitBd() ? LanguageMgr::GetValue(initialWeaponText) + "," : "";
+        std::string prefix =
+            IsInitBd() ? LanguageMgr::Format("heroEffect.scope", LanguageMgr::GetValue(initialWeaponText)) : "";
         if (IsBase())
             prefix += LanguageMgr::GetValue(baseText);
         return prefix + ReplaceAll(text, placeholder, IsFixed() ? FormatFloat(num) : FormatFloat(num * 100) + "%");

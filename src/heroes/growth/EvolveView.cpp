@@ -45,7 +45,8 @@ std::string ResetQuestion(std::string_view cost) {
     std::vector<std::string> prices;
     for (const MaterialNumModel& price : ParseMaterialList(cost))
         prices.push_back(LanguageMgr::Format("growth.price", price.Num, MaterialModel(price.Key).Name()));
-    return ReplaceAll(LanguageMgr::GetValue(resetQuestionText), valueMark, Join(prices, ","));
+    return ReplaceAll(LanguageMgr::GetValue(resetQuestionText), valueMark,
+                      Join(prices, LanguageMgr::GetNamed("list.separator")));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ std::string SourcesLine(const MaterialModel& material) {
         names.push_back(source.JumpName);
     if (names.empty())
         return LanguageMgr::GetNamed("material.noSource");
-    return LanguageMgr::Format("material.sources", Join(names, LanguageMgr::GetNamed("material.sourceSeparator")));
+    return LanguageMgr::Format("material.sources", Join(names, LanguageMgr::GetNamed("list.separator")));
 }
 
 } // namespace

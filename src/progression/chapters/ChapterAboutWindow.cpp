@@ -50,8 +50,8 @@ void ChapterAboutWindow::OnOpen() {
     const auto cell = [&levelId](awardType column) { return Tables::award().Text(levelId, column); };
 
     imgMap->SetPicture(ChapterLooks::OfMap(levels.GetSelectChapter(), mapType::mapMainScene));
-    txtChapter->SetText(
-        fmt::format("{}.{}", levels.GetSelectChapter(), LanguageMgr::GetValue(cell(awardType::lvName))));
+    txtChapter->SetText(LanguageMgr::Format("chapters.numbered", levels.GetSelectChapter(),
+                                            LanguageMgr::GetValue(cell(awardType::lvName))));
     txtDiff->SetText(ChapterLooks::LevelName(levels.GetSelectLevel()));
     const std::string description = cell(awardType::levelDes);
     FillCells(objProperty, FilledEntries(description.empty() ? "" : LanguageMgr::GetValue(description)), ShowLine);

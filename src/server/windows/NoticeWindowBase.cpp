@@ -44,7 +44,7 @@ Routine NoticeWindowBase::PauserAnim() {
 }
 
 void NoticeWindowBase::ShowNotice(std::string content, std::string_view award) {
-    txtContent->SetText(std::move(content));
+    txtContent->SetNamedText(std::move(content));
     scrollRect->ScrollToStart();
     const std::vector<MaterialNumModel> materials = ParseAward(award);
     awards->SetActive(!materials.empty());
