@@ -16,6 +16,7 @@ public:
     Routine PauserAnim() override;
 
 protected:
+    /// A `content` of "@name" is one of the game's own texts.
     /// An award entry that cannot be read is logged and left out, here and in `Grants`.
     void ShowNotice(std::string content, std::string_view award);
     /// The award without its hero cards, which a notice cannot grant.
