@@ -104,7 +104,7 @@ void GameUI::AddSkill(const OrderedMap<std::string, int>& skills) {
     auto right = rightSkills.rbegin();
     const auto show = [](Image& slot, const std::string& icon) {
         slot.SetPicture(icon);
-        slot.SetActive(true);
+        slot.GetWidget().alpha = 1;
     };
     for (const auto& [id, level] : skills) {
         const std::string& icon = table.dicAllSkillIn.At(id, level).imgUrl;

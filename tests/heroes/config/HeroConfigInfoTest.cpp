@@ -69,10 +69,10 @@ TEST_F(HeroConfigInfoTest, DescriptionsFillInTheirNumbers) {
     };
     const std::pair<panelEftBean, const char*> cases[] = {
         {{"p201", "0", "0", "1", 0.15f}, "Attack +15%"},
-        {{"p201", "1", "1", "0", 8}, "Own weapon,Base Attack +8"},
+        {{"p201", "1", "1", "0", 8}, "Own weapon: Base Attack +8"},
         {{"1", "407", 0.125f}, "Mission success +12.5%"},
         {pair({"1", "A500", 0.125f}, 0.2f), "As a follower, rests 12.5% sec, then fires for 20% sec"},
-        {pair({"0", "404", 3}, 4), "Collects patrol loot unasked3"},
+        {pair({"0", "404", 3}, 4), "Collects patrol loot by itself3"},
     };
     for (const auto& [effect, text] : cases)
         EXPECT_EQ(effect.GetDesc(), text);

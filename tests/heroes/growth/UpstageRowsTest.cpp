@@ -48,7 +48,7 @@ TEST_F(UpstageRowsTest, SentencesCompareWhatIsHeldAndMarkWhatIsNew) {
     EXPECT_THAT(lines, ElementsAre("Level cap 30 >[45]", "Gold on patrol +6 >[+10]",
                                    testing::MatchesRegex(R"(>\[.* on patrol \+1\])"),
                                    ">[Chance to find a mission on patrol +2.0%]", "Attack +12.5% >[25.0%]",
-                                   ">[Own weapon: Base Cool-down -8.0%]", ">[Duration +3]",
+                                   ">[Own weapon: Base Cooldown -8.0%]", ">[Duration +3]",
                                    "As a follower, rests 5 >[10] sec, then fires for 15 >[20] sec"));
 }
 
@@ -72,7 +72,7 @@ TEST_F(UpstageRowsTest, TheTablesStartWhatIsNewFromZero) {
                 ElementsAre(FieldsAre(_, "Gold on patrol +10", "+6", "10"), FieldsAre(_, _, "+0", "1"),
                             FieldsAre(_, "Chance to find a mission on patrol ", "+0", "+2.0%"),
                             FieldsAre(_, "Attack", "12.5%", "25.0%"),
-                            FieldsAre(_, "Own weapon: Base Cool-down", "0", "-8.0%"),
+                            FieldsAre(_, "Own weapon: Base Cooldown", "0", "-8.0%"),
                             FieldsAre(_, "Duration", "0s", "3s")));
 }
 
