@@ -59,7 +59,10 @@ void DrawScreens(const Options& options, const std::string& language, Report& re
     for (const TourStop& stop : ReadTour()) {
         const std::string screen = language + "/" + stop.name;
         try {
-            script.RunText(stop.script + std::string(settling), stop.name);
+            script.RunText(stop.script, stop.name);
+            // A running fight is taken as it is, before the next level-up covers it.
+            if (!stop.name.starts_with("Fight"))
+                script.RunText(settling, stop.name);
         } catch (const std::exception& failure) {
             report.Add(screen, {failure.what()});
         }
