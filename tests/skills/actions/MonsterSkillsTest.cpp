@@ -2,6 +2,7 @@
 #include "engine/physics/Body.h"
 #include "fight/UpdateMgr.h"
 #include "fight/waves/ActorMgr.h"
+#include "frame/ObjectPoolMgr.h"
 #include "skills/Heading.h"
 #include "skills/SkillFightTest.h"
 #include "skills/SkillTable.h"
@@ -37,65 +38,121 @@ protected:
     }
 };
 
+enum class Hurt { None, Skill, Touch, ThroughDefence };
+
 /// What one cast does, by a monster that stands `distance` to the left of the leader and faces it.
 struct Outcome {
     const char* skillId;
     float distance;
+    Hurt hurt;
     /// Flying objects launched, the children of a cleaver included.
-    int bullets;
-    bool hurts;
+    int bullets = 0;
+    /// Of the first one, unless it lies still. The leader is at 90.
+    std::optional<int> heading{};
     int summoned = 0;
-    /// How far the monster itself gets.
+    /// How far the monster itself gets towards the leader.
     float moved = 0;
 };
 
-const Outcome outcomes[] = {
-    {"ms001", 3, 1, true},        {"ms002", 1.5f, 5, true},      {"ms003", 3, 36, true},    {"ms004", 1.4f, 0, true},
-    {"ms005", 8, 0, false, 0, 6}, {"ms006", 11, 0, false, 0, 9}, {"ms007", 3, 9, true},     {"ms008", 3, 3, true},
-    {"ms009", 3, 3, true},        {"ms010", 1.2f, 1, true},      {"ms011", 1, 1, true},     {"ms012", 9, 5, false},
-    {"ms013", 4, 0, true, 0, 4},  {"ms014", 4, 0, true, 0, 4},   {"ms015", 9, 0, false, 6}, {"ms016", 12, 0, false, 5},
-    {"ms017", 9, 0, false, 8},    {"ms018", 3, 84, true},        {"ms019", 3, 1, true}};
+const Outcome outcomes[] = {{"ms001", 3, Hurt::Skill, 1, 90},
+                            {"ms002", 2, Hurt::Skill, 5, 127},
+                            {"ms003", 3, Hurt::Skill, 36, 270},
+                            {"ms004", 1.4f, Hurt::ThroughDefence},
+                            {.skillId = "ms005", .distance = 8, .hurt = Hurt::None, .moved = 6},
+                            {.skillId = "ms006", .distance = 11, .hurt = Hurt::None, .moved = 9},
+                            {"ms007", 3, Hurt::Skill, 9, 90},
+                            {"ms008", 3, Hurt::Skill, 3, 90},
+                            {"ms009", 3, Hurt::Skill, 3, 90},
+                            {"ms010", 1.2f, Hurt::Skill, 1},
+                            {"ms011", 1, Hurt::Skill, 1},
+                            {"ms012", 9, Hurt::None, 5},
+                            {.skillId = "ms013", .distance = 4, .hurt = Hurt::Touch, .moved = 4},
+                            {.skillId = "ms014", .distance = 4, .hurt = Hurt::Touch, .moved = 4},
+                            {.skillId = "ms015", .distance = 9, .hurt = Hurt::None, .summoned = 6},
+                            {.skillId = "ms016", .distance = 12, .hurt = Hurt::None, .summoned = 5},
+                            {.skillId = "ms017", .distance = 9, .hurt = Hurt::None, .summoned = 8},
+                            {"ms018", 3, Hurt::Skill, 84, 270},
+                            {"ms019", 3, Hurt::Skill, 1, 90}};
 
-class EveryMonsterSkillTest : public MonsterSkillsTest, public testing::WithParamInterface<Outcome> {};
+class EveryMonsterSkillTest : public MonsterSkillsTest, public testing::WithParamInterface<Outcome> {
+protected:
+    static constexpr float attack = 1000;
+    static constexpr float defence = 100;
+
+    struct Seen {
+        int bullets = 0;
+        std::optional<int> heading;
+        float firstHit = 0;
+        int summoned = 0;
+        float moved = 0;
+    };
+
+    /// Follows a cast to its end, and takes away whatever it summons.
+    Seen Watch(const ActorEnemy& monster) {
+        const Vec2 start = monster.Position();
+        Seen seen;
+        // The pool hands the same objects out again, so launches are told by their age.
+        std::unordered_map<Ref<FlyingObject>, float> ages;
+        for (int frame = 0; frame < 350; ++frame) {
+            if (!seen.heading && !Bullets().empty() && Bullets().front()->vDir != Vec2{})
+                seen.heading = Headings().front();
+            const auto before = std::exchange(ages, {});
+            for (const auto bullet : Bullets()) {
+                seen.bullets += !before.contains(bullet) || before.at(bullet) > bullet->fExeTime;
+                ages[bullet] = bullet->fExeTime;
+            }
+            if (seen.firstHit == 0)
+                seen.firstHit = DamageTakenBy(Leader());
+            seen.moved = std::max(seen.moved, monster.Position().x - start.x);
+            Step();
+            for (const auto other : ActorMgr::Instance()->AliveMonsters()) {
+                if (other.Get() != &monster) {
+                    ++seen.summoned;
+                    other->OnOutside();
+                }
+            }
+        }
+        return seen;
+    }
+
+    static float DamageOf(Hurt hurt, const SkillCombat& skill) {
+        switch (hurt) {
+        case Hurt::Skill:
+            return attack * (1 + skill.atkCft) - defence;
+        case Hurt::Touch:
+            return attack - defence;
+        case Hurt::ThroughDefence:
+            return attack;
+        default:
+            return 0;
+        }
+    }
+};
 
 TEST_P(EveryMonsterSkillTest, DoesWhatItsRowSaysAndEndsWithTheFight) {
     ASSERT_EQ(std::size(outcomes), SkillTable::Instance().dicMonsterSkill.Ids().size());
     const Outcome& expected = GetParam();
+    const SkillCombat& skill = Record(expected.skillId);
     ActorEnemy& monster = SpawnElite({-expected.distance, 0});
-    const Vec2 start = monster.Position();
+    monster.baseProperty.lAtk = attack;
+    monster.ApplyBaseProperty();
+    Leader().baseProperty.lDef = defence;
+    Leader().ApplyBaseProperty();
     Step();
 
-    // The pool hands the same objects out again, so launches are told by their age.
-    int launched = 0;
-    std::unordered_map<Ref<FlyingObject>, float> ages;
-    int summoned = 0;
-    float moved = 0;
-    Cast(monster, Record(expected.skillId));
-    for (int frame = 0; frame < 350; ++frame) {
-        const auto before = std::exchange(ages, {});
-        for (const auto bullet : Bullets()) {
-            launched += !before.contains(bullet) || before.at(bullet) > bullet->fExeTime;
-            ages[bullet] = bullet->fExeTime;
-        }
-        moved = std::max(moved, monster.Position().x - start.x);
-        Step();
-        for (const auto other : ActorMgr::Instance()->AliveMonsters()) {
-            if (other.Get() != &monster) {
-                ++summoned;
-                other->OnOutside();
-            }
-        }
-    }
-    EXPECT_EQ(launched, expected.bullets);
-    EXPECT_EQ(DamageTakenBy(Leader()) > 0, expected.hurts);
+    Cast(monster, skill);
+    const Seen seen = Watch(monster);
+    EXPECT_EQ(seen.bullets, expected.bullets);
+    EXPECT_EQ(seen.heading, expected.heading);
+    EXPECT_NEAR(seen.firstHit, DamageOf(expected.hurt, skill), 1);
     EXPECT_EQ(DamageTakenBy(monster), 0);
     // A spot that another monster has taken stays empty.
-    EXPECT_LE(summoned, expected.summoned);
-    EXPECT_GE(summoned, (expected.summoned + 1) / 2);
-    EXPECT_NEAR(moved, expected.moved, 0.1f);
+    EXPECT_LE(seen.summoned, expected.summoned);
+    EXPECT_GE(seen.summoned, (expected.summoned + 1) / 2);
+    EXPECT_NEAR(seen.moved, expected.moved, 0.1f);
     EXPECT_THAT(Bullets(), IsEmpty());
 
-    const std::weak_ptr<ExeActionInfo> unfinished = Cast(monster, Record(expected.skillId));
+    const std::weak_ptr<ExeActionInfo> unfinished = Cast(monster, skill);
     Step(5);
     ExpectNothingSurvivesTheFight(unfinished);
 }
@@ -204,6 +261,31 @@ TEST_F(MonsterSkillsTest, AChargeHoldsItsGroundAndDoesNotMoveTheNextMonster) {
     EXPECT_THAT(Shown(lanePath), IsEmpty());
     StepSeconds(2);
     EXPECT_LT(Distance(monster.Position(), newStart), 0.01f);
+}
+
+TEST_F(MonsterSkillsTest, AChargeStopsAtAFenceEvenAcrossAPause) {
+    const float fenceX = Leader().Position().x - 6;
+    for (int post = -5; post <= 5; ++post) {
+        Node& piece = ObjectPoolMgr::Instance().GetObject("Maps/Fence");
+        piece.SetWorldPosition({fenceX, Leader().Position().y + static_cast<float>(post)});
+        // In this fixture monsters pass through the layer of the obstacles.
+        piece.layer = 0;
+    }
+    const SkillCombat& skill = Record("ms006");
+    for (const float pause : {0.f, 0.6f, 3.f}) {
+        for (const float distance : {7.5f, 8.3f, 9.f, 9.7f}) {
+            ActorEnemy& monster = SpawnElite({-distance, 0.3f});
+            Step();
+            Cast(monster, skill);
+            StepSeconds(skill.bulletGap / 2);
+            UpdateMgr::SetPause(true);
+            StepSeconds(pause * 2);
+            UpdateMgr::SetPause(false);
+            StepSeconds(3);
+            EXPECT_NEAR(monster.Position().x, fenceX - 1, 0.5f) << pause << " s of pause, from " << distance;
+            monster.OnOutside();
+        }
+    }
 }
 
 TEST_F(MonsterSkillsTest, ALeapLandsWhereItsMarkStoppedAndWaitsOutAPause) {
