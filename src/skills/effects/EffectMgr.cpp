@@ -160,6 +160,8 @@ Vec2 EffectMgr::GetPositionRelative(Vec2 position, const Node& relaTo, bool igno
 
 void EffectMgr::GetAssetComplete(std::string_view path, Vec2 position, const EffectPlayInfo& setting,
                                  FXHandle& handle) {
+    if (handle.bComplete)
+        return;
     Node& effect = ObjectPoolMgr::Instance().GetObject(path);
     handle.objFX = effect;
     handle.restScale = effect.Scale();
@@ -170,6 +172,7 @@ void EffectMgr::GetAssetComplete(std::string_view path, Vec2 position, const Eff
     effect.SetWorldPosition(position);
     effect.SetWorldRotation(setting.vRot);
     effect.SetScale(effect.Scale() + setting.vScaleOffset);
+    handle.funCreateComplete();
 }
 
 } // namespace kestrun

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 
@@ -62,6 +63,8 @@ public:
         /// Empty once the effect is complete.
         Ref<Node> objFX;
         bool bComplete = false;
+        /// Called once `GetAssetComplete` has placed the object.
+        Callback<> funCreateComplete;
         /// The template's scale, which the object goes back to the pool with.
         Vec2 restScale;
     };
@@ -73,8 +76,7 @@ public:
     static Handle PlayEffect(std::string_view path, Vec2 position, float duration, const EffectPlayInfo& setting);
 
     static Vec2 GetPositionRelative(Vec2 position, const Node& relaTo, bool ignoreParentRotation);
-
-private:
+    /// Takes the object for a handle that is still open, and places it. A missing template throws.
     static void GetAssetComplete(std::string_view path, Vec2 position, const EffectPlayInfo& setting, FXHandle& handle);
 };
 

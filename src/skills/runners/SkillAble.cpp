@@ -94,13 +94,14 @@ void SkillAble::Cast(Cycle& cycle, Ref<ActorBase> target) {
 }
 
 void SkillAble::StartSkill(const SkillExeInfo& exeInfo) {
-    if (!IsRunning())
+    if (!Component::IsRunning())
         return;
     if (!exeInfo.self)
         throw std::invalid_argument("self");
     if (!exeInfo.exeSkill)
         throw std::invalid_argument("exeSkill");
     DoSkillAction(exeInfo);
+    skillExeInfo = exeInfo;
 }
 
 void SkillAble::DoSkillAction(const SkillExeInfo& exeInfo) {

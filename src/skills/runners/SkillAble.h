@@ -20,6 +20,8 @@ public:
     void StartSkill(const SkillExeInfo& exeInfo);
 
     bool IsHasSkill(const std::string& s) const { return dicHasSkill.Contains(s); }
+    /// Whether `StartSkill` has ever cast. Whether the runner is switched on is `Component::IsRunning`.
+    bool IsRunning() const { return skillExeInfo.exeSkill != nullptr; }
 
     /// Stores the owned pieces, for resuming an interrupted fight.
     void SaveRestoration() const;
@@ -60,6 +62,8 @@ private:
     void DoSkillAction(const SkillExeInfo& exeInfo);
     float CycleLength(const SkillActionBase& action);
 
+    /// The latest cast.
+    SkillExeInfo skillExeInfo;
     Ref<ActorBase> actorBase;
 };
 

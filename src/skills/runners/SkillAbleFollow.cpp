@@ -1,5 +1,6 @@
 #include "skills/runners/SkillAbleFollow.h"
 
+#include "engine/app/Log.h"
 #include "engine/app/Time.h"
 #include "engine/routines/Invocations.h"
 #include "fight/GameMgr.h"
@@ -31,6 +32,8 @@ void SkillAbleFollow::WhenStarted() {
 void SkillAbleFollow::StartSkill() {
     if (!GameMgr::bGameRunning())
         return;
+    if (!GetNode().TryGet<ActorPlayerFollow>())
+        return Log::Error("为什么为null?");
     for (Cycle& cycle : vecSkillInfo)
         cycle.timeLeft.reset();
     bDuration = true;

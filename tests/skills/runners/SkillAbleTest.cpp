@@ -142,6 +142,7 @@ TEST_F(SkillAbleTest, ADeathSkillGoesOffOnlyAtDeath) {
     monster.skillAbleMonster = monster.GetNode().Add<SkillAbleMonster>();
     Give(*monster.skillAbleMonster);
     StepSeconds(3);
+    EXPECT_FALSE(monster.skillAbleMonster->IsRunning());
     monster.OnDeath();
     StepSeconds(3);
     ExpectCastsAt({3});

@@ -40,10 +40,18 @@ std::string KindOf(const std::string& path) {
     return flying ? std::string(ClassRegistry::NameOf(typeid(*flying))) : "";
 }
 
+Element Read(std::string_view path) {
+    const std::string file = fmt::format("{}.xml", path);
+    return Element::Parse(Use<Resources>().Read(file), file);
+}
+
+bool Exists(std::string_view path) {
+    return Use<Resources>().Exists(fmt::format("{}.xml", path));
+}
+
 /// A gatling and its zone refuse to load with fewer than two nodes to choose from.
 void LoadGatlingZone(const std::string& gatling) {
-    const std::string file = gatling + ".xml";
-    KindOf(std::string(Element::Parse(Use<Resources>().Read(file), file).Get("objTargetZone")));
+    KindOf(std::string(Read(gatling).Get("objTargetZone")));
 }
 
 void CheckAsset(ContentCheck& check, const NamedRow& row, const Element& asset) {
@@ -63,15 +71,40 @@ void CheckAsset(ContentCheck& check, const NamedRow& row, const Element& asset) 
     }
 }
 
+/// Gathers the tags and the attributes' words of an element, its children and the templates that they name.
+void GatherWords(const Element& element, std::set<std::string>& words) {
+    words.insert(element.tag);
+    for (const auto& attribute : element.attributes) {
+        for (const std::string& word : Split(attribute.value, ' ')) {
+            if (words.insert(word).second && word.starts_with("Bullets/") && Exists(word))
+                GatherWords(Read(word), words);
+        }
+    }
+    for (const Element& child : element.children)
+        GatherWords(child, words);
+}
+
+bool IsActionOrKind(std::string_view name) {
+    return name.starts_with(actionPrefix) || name.ends_with("_Shooter") ||
+           (name.starts_with("Bullet") && name != "BulletMgr");
+}
+
 void CheckAssets(ContentCheck& check) {
-    std::set<std::string> seen;
+    std::set<std::string> reached;
     for (const std::string_view table : {"bdCombat", "monsterSkill"}) {
         for (const NamedRow& row : RowsOf(LoadedTable(table))) {
-            const std::string file = row.Text("bulletEft") + ".xml";
+            const std::string& path = row.Text("bulletEft");
             // A missing file is listed with the other missing assets.
-            if (seen.insert(file).second && Use<Resources>().Exists(file))
-                CheckAsset(check, row, Element::Parse(Use<Resources>().Read(file), file));
+            if (!reached.insert(path).second || !Exists(path))
+                continue;
+            const Element asset = Read(path);
+            CheckAsset(check, row, asset);
+            GatherWords(asset, reached);
         }
+    }
+    for (const std::string& name : ClassRegistry::Names()) {
+        if (IsActionOrKind(name) && !reached.contains(name))
+            check.Fault(LoadedTable("bdCombat").Schema().file, 1, "no weapon or monster skill uses " + name);
     }
 }
 

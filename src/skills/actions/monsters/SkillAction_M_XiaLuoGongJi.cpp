@@ -39,7 +39,7 @@ private:
     void ShowMark();
     void Fall();
     void Land();
-    /// `presence` runs from 0, unseen and without a shadow, to 1.
+    /// `presence` runs from 0, unseen and without shadow or health bar, to 1.
     void ShowFigure(float height, float presence);
 
     LeapPlan plan;
@@ -132,6 +132,8 @@ void Leap::ShowFigure(float height, float presence) {
     caster->GetAnimTra().SetPosition(figureRest + Vec2{0, height});
     caster->animator->SetAlpha(presence);
     caster->traShadown->SetScale(shadowScale * presence);
+    // A boss's health bar hangs here, and would be left over the empty ground.
+    caster->tranMsgPos->SetScale(presence);
 }
 
 } // namespace

@@ -7,6 +7,11 @@
 #include "skills/SkillCombat.h"
 
 namespace kestrun {
+namespace {
+
+constexpr std::size_t maxVictims = 8;
+
+} // namespace
 
 REGISTER_CLASS(SkillAction_M_ZiBao);
 
@@ -15,7 +20,7 @@ void SkillAction_M_ZiBao::Do(const ExeActionInfoPtr& exeInfo) {
     if (effectPlayInfo)
         EffectMgr::PlayEffect(effectPlayInfo, caster.GetNode());
 
-    std::array<Ref<Shape>, 8> colliders;
+    std::array<Ref<Shape>, maxVictims> colliders;
     const LayerMask layer = Physics::Mask(ActorPlayer::physicsLayer);
     const int count = Use<Physics>().OverlapCircle(caster.Position(), Skill().harmRge, layer, colliders);
     for (const Ref<Shape> shape : std::span(colliders).first(count)) {

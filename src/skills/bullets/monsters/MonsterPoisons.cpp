@@ -9,13 +9,17 @@
 namespace kestrun {
 namespace {
 
-/// A pool fades during its last seconds.
+/// Poison dries up during its last seconds.
 constexpr float dryingTime = 0.25f;
 
 } // namespace
 
 REGISTER_CLASS(Bullet_M_SiWangFangDu);
 REGISTER_CLASS(Bullet_M_XingZouFangDu);
+
+float MonsterPoison::Wetness() const {
+    return Clamp01((skillCombat->duration - fExeTime) / dryingTime);
+}
 
 void MonsterPoison::Spill(const ExeActionInfoPtr& info) {
     BeginFlight(info);
@@ -42,7 +46,7 @@ void Bullet_M_SiWangFangDu::OnStartFly(const ExeActionInfoPtr& info, const FlyAr
 
 void Bullet_M_SiWangFangDu::IUpdate(float dt) {
     Age(dt);
-    puddle->SetAlpha(Clamp01((skillCombat->duration - fExeTime) / dryingTime));
+    puddle->SetAlpha(Wetness());
     fCurCheckHitTime += dt;
     if (fCurCheckHitTime >= skillCombat->bulletGap) {
         Sting(Position(), radius * skillCombat->harmRge);

@@ -8,6 +8,10 @@ class Sprite;
 
 /// Poison on the ground, which hurts the leader for the skill's `duration`. It starts with no values.
 class MonsterPoison : public FlyingObject {
+public:
+    /// 1, falling to 0 in the poison's last moments. Only its look depends on it.
+    float Wetness() const;
+
 protected:
     void Spill(const ExeActionInfoPtr& info);
     /// Ends the poison when its time is up; the caller's update still runs to its end.
@@ -15,7 +19,9 @@ protected:
     void Sting(Vec2 centre, float radius) { HitArea(centre, radius, playerLayer, arrHitExp); }
 
 private:
-    std::array<Ref<Shape>, 32> arrHitExp;
+    static constexpr std::size_t maxVictims = 32;
+
+    std::array<Ref<Shape>, maxVictims> arrHitExp;
     LayerMask playerLayer = 0;
 };
 

@@ -25,7 +25,7 @@ void PoisonTrailLook::Bind(Binder& layout) {
 
 void PoisonTrailLook::Draw(DrawList& list) {
     for (const auto& point : trail->Points()) {
-        const float radius = trail->RadiusOf(point) * Clamp01(trail->AgeOf(point) / spreadTime);
+        const float radius = trail->RadiusOf(point) * Clamp01(trail->AgeOf(point) / spreadTime) * trail->Wetness();
         const float angle = (point.pos.x + point.pos.y) * degreesPerUnit;
         list.Draw(picture, InArtPixels(Affine::From(point.pos, angle, {radius, radius})));
     }
