@@ -2,7 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/Shape.h"
-#include "fight/actors/ActorBase.h"
+#include "fight/actors/ActorEnemy.h"
 #include "skills/Heading.h"
 #include "skills/SkillCombat.h"
 #include "skills/Targeting.h"
@@ -13,7 +13,6 @@
 namespace kestrun {
 namespace {
 
-constexpr std::string_view enemyLayer = "Enemy";
 constexpr int firesBackwards = 4;
 constexpr std::size_t maxEnemiesSeen = 256;
 /// From this try on, a random point is taken wherever it falls.
@@ -44,7 +43,8 @@ float WithAdditions(float base, const ActorBase& actor, const SkillCombat& skill
 
 std::vector<Vec2> EnemiesWithin(const Rect& screen, float radius) {
     std::array<Ref<Shape>, maxEnemiesSeen> hit;
-    const int count = Use<Physics>().OverlapBox(screen.Centre(), screen.Size(), Physics::Mask(enemyLayer), hit);
+    const int count =
+        Use<Physics>().OverlapBox(screen.Centre(), screen.Size(), Physics::Mask(ActorEnemy::physicsLayer), hit);
     std::vector<Vec2> positions;
     for (const Ref<Shape> shape : std::span(hit).first(count)) {
         if (const Vec2 position = shape->GetNode().WorldPosition(); Distance(position, screen.Centre()) <= radius)
@@ -67,7 +67,7 @@ std::vector<Vec2> WithoutCrowded(const std::vector<Vec2>& points, float spacing)
 } // namespace
 
 void SkillMgr::DoAction(const ExeActionInfoPtr& exeInfo) {
-    exeInfo->iEnemyLayerMask = Physics::Mask(enemyLayer);
+    exeInfo->iEnemyLayerMask = Physics::Mask(ActorEnemy::physicsLayer);
     exeInfo->skillInfo.exeSkill->Do(exeInfo);
 }
 

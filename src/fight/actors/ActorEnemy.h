@@ -19,6 +19,8 @@ struct MonsterProperty {
 /// and may leave a gem. `ActorMgr` makes and ticks it.
 class ActorEnemy : public ActorBase, public ContactListener {
 public:
+    static constexpr std::string_view physicsLayer = "Enemy";
+
     /// Throws if the level has no row for the monster and its batch.
     void Init(const ActorInfo& actorInfo) override;
     void IUpdate(float dt) override;

@@ -22,7 +22,6 @@
 namespace kestrun {
 namespace {
 
-constexpr std::string_view enemyLayerName = "Enemy";
 constexpr float fGenerateInvatel = 1.f / WaveSpawner::ticksPerSecond;
 /// The radius that must be free of other monsters for a normal one to appear.
 constexpr float spawnRoom = 0.5f;
@@ -62,8 +61,8 @@ void ActorMgr::Bind(Binder& layout) {
 void ActorMgr::WhenCreated() {
     InstanceSlot<ActorMgr>() = this;
     traEnemyHolder = Node::Create("EnemyHolder", GetNode());
-    enemyLayer = Physics::Mask(enemyLayerName);
-    Use<Physics>().IgnoreLayers(enemyLayerName, ActorPlayer::bodyLayer);
+    enemyLayer = Physics::Mask(ActorEnemy::physicsLayer);
+    Use<Physics>().IgnoreLayers(ActorEnemy::physicsLayer, ActorPlayer::bodyLayer);
 }
 
 void ActorMgr::WhenStarted() {

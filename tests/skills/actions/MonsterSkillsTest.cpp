@@ -54,6 +54,10 @@ struct Outcome {
     float moved = 0;
 };
 
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+    *out << outcome.skillId;
+}
+
 const Outcome outcomes[] = {{"ms001", 3, Hurt::Skill, 1, 90},
                             {"ms002", 2, Hurt::Skill, 5, 127},
                             {"ms003", 3, Hurt::Skill, 36, 270},
