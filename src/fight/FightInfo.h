@@ -11,7 +11,10 @@ class FightInfo final : public Singleton<FightInfo> {
 public:
     static const std::string& LevelID() { return Instance().strFightLevelID; }
 
-    std::string strFightLevelID = "L01001001";
+    /// Where a new player is led straight from the loading screen.
+    static constexpr const char* firstLevel = "L01001001";
+
+    std::string strFightLevelID = firstLevel;
 };
 
 } // namespace kestrun

@@ -52,9 +52,9 @@ public:
     static Json GetAllRecordJsonStr();
     /// Calls back true for a confirmed upload. An empty record is never sent.
     void SaveUserAllData(std::string_view playerId, const Json& record, Callback<bool> callback);
-    /// Calls back true once the server's record is in the store, and false with the store untouched.
+    /// Calls back true once the server's record is in the store, which it unseals, and false with the store untouched.
     void GetUserAllData(std::string_view playerId, Callback<bool> callback);
-    /// Does nothing for a visitor.
+    /// Does nothing for a visitor, or while the account's save has yet to be downloaded.
     void UpLoadCurAccountData();
 
     // Payment orders. Each shows the loading mask, which stays until the order fails or the host answers.
@@ -63,7 +63,7 @@ public:
 
 private:
     static std::vector<std::unique_ptr<IServerBackUp>> BackUpDelpoyer();
-    static bool Restore(std::string_view reply);
+    static bool Restore(const Json& record);
 
     std::optional<UserAccountBean> account;
 };

@@ -23,10 +23,6 @@ bool IsUploadConfirmed(std::string_view reply) {
     }
 }
 
-void AnswerLater(const Callback<bool>& callback, bool answer) {
-    CoroutineMgr::WaitForFrameEnd({callback.GetOwner(), [callback, answer] { callback(answer); }});
-}
-
 } // namespace
 
 bool ServerData::IsLoadedServerdata() {
@@ -62,7 +58,7 @@ Json ServerData::GetAllRecordJsonStr() {
 void ServerData::SaveUserAllData(std::string_view playerId, const Json& record, Callback<bool> callback) {
     // It would replace the account's save with nothing.
     if (record.Members().empty())
-        return AnswerLater(callback, false);
+        return CoroutineMgr::WaitForFrameEnd({this, [callback] { callback(false); }});
 
     const Json envelope = Json::Object({{"playerId", playerId}, {"data", record.Write()}});
     const auto letter = static_cast<char>(Random::Range('A', 'Z' + 1));
@@ -74,25 +70,27 @@ void ServerData::SaveUserAllData(std::string_view playerId, const Json& record, 
 
 void ServerData::GetUserAllData(std::string_view playerId, Callback<bool> callback) {
     if (SaveMgr::GetBool(noServerSaveKey))
-        return AnswerLater(callback, true);
+        return CoroutineMgr::WaitForFrameEnd({this, [callback] { callback(Restore(Json::Object())); }});
 
     StartPostRequest(Params::GetUserAllDataUrl(), Json::Object({{"playerId", playerId}}).Write(),
                      {this, [callback](NetState state, const std::string& reply) {
-                          callback(state == NetState::Success && Restore(reply));
+                          const auto record = Json::TryParse(CustomDecrypt(reply).value_or(""));
+                          callback(state == NetState::Success && record && Restore(*record));
                       }});
 }
 
-bool ServerData::Restore(std::string_view reply) {
-    const std::optional<Json> record = Json::TryParse(CustomDecrypt(reply).value_or(""));
-    if (!record || !record->IsObject())
+bool ServerData::Restore(const Json& record) {
+    if (!record.IsObject())
         return false;
+    SaveMgr::SetSealed(false);
     for (const auto& serializer : BackUpDelpoyer())
-        serializer->ParseJson(*record);
+        serializer->ParseJson(record);
     return true;
 }
 
 void ServerData::UpLoadCurAccountData() {
-    if (IsLogIn())
+    // Until the download, the store would replace the account's save with next to nothing.
+    if (IsLogIn() && IsLoadedServerdata())
         SaveUserAllData(CurAccount().PlayerId, GetAllRecordJsonStr(), {});
 }
 

@@ -1,14 +1,18 @@
 #include "server/windows/LogInWindow.h"
 
 #include "dev/drive/TemporaryFolder.h"
+#include "engine/net/Http.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "fight/FightInfo.h"
 #include "frame/startup/LoadingMask.h"
 #include "heroes/HeroDataMgr.h"
+#include "items/RewardMgr.h"
 #include "server/BadReplies.h"
 #include "server/ServerTest.h"
 #include "services/LocalServices.h"
 #include "tables/keys/materials.h"
+#include "tables/keys/storeCfg.h"
 
 #include <atomic>
 
@@ -39,14 +43,32 @@ protected:
         EnterScene(GameInit::strMainScene);
     }
 
-    void LogIn(const std::string& phone) {
-        UIManager::OpenUIWindow<LogInWindow>();
+    void SubmitLogin(const std::string& phone) {
+        if (!UIManager::GetUI("SettingWindow"))
+            player.Tap("CurrencyBar/Setting");
+        player.Tap("SettingWindow/logIn");
         Fill("LogInWindow/phone", phone);
         player.Tap("LogInWindow/getCode");
         Settle();
         Fill("LogInWindow/code", fmt::format("{:06}", lastCode.load()));
         player.Tap("LogInWindow/login");
+    }
+
+    void LogIn(const std::string& phone) {
+        SubmitLogin(phone);
         Settle();
+    }
+
+    /// What the server holds for the account, as another device would find it.
+    std::int64_t GemsOnAnotherDevice(const std::string& phone) {
+        const std::filesystem::path own = run.options.dataFolder;
+        Install(folders.path / ("visit" + std::to_string(++visits)));
+        LogIn(phone);
+        player.Tap("TipsConfirmWindow/ok");
+        AwaitLoading();
+        const std::int64_t gems = Gems();
+        Install(own);
+        return gems;
     }
 
     void WaitOutTheCodeButton() { Step(200, 0.31f); }
@@ -58,6 +80,7 @@ protected:
     }
 
     TemporaryFolder folders;
+    int visits = 0;
     std::atomic<int> lastCode;
     LocalServices services{{.contentFolder = Resources::DefaultRoot(),
                             .sendSms = [this](auto&, const std::string& code) { lastCode = std::stoi(code); }}};
@@ -110,9 +133,92 @@ TEST_F(AccountTest, SwitchingKeepsTheOldAccountAndStartsANewOneAfresh) {
     EXPECT_EQ(HeroDataMgr::Instance().heroInfos().size(), newcomersHeroes);
 
     Install(folders.path / "first");
+    player.Find("RestorationGameWindow");
+    UIManager::CloseAllUI();
     LogIn(firstPhone);
     AwaitLoading();
     EXPECT_EQ(Gems(), newcomersGems + 777);
+}
+
+TEST_F(AccountTest, NothingOfTheOldAccountReachesTheNewOne) {
+    const std::int64_t newcomersGems = Gems();
+    LogIn(firstPhone);
+    WaitOutTheCodeButton();
+    MaterialsMgr::AddNum(materialsKey::matCash, 777);
+    MaterialsMgr::DelNum(materialsKey::matLife, 20);
+    FightInfo::Instance().strFightLevelID = "L01004003";
+    SubmitLogin(secondPhone);
+
+    // Stamina comes back in the main page's last frames, and a late grant asks for an upload.
+    ASSERT_TRUE(player.WaitUntil([] { return !ServerData::IsLoadedServerdata(); }));
+    EXPECT_TRUE(UIManager::UIShowing("ChangeSceneWindow"));
+    MoveClock(3600);
+    Step(1, 1.1f);
+    RewardMgr::ObtainRewards(storeCfgKey::g001, ItemPlayType::Default, true);
+    AwaitLoading();
+    EXPECT_EQ(Gems(), newcomersGems);
+    EXPECT_EQ(FightInfo::LevelID(), "L01001001");
+
+    std::optional<bool> hasSave;
+    ServerData& server = ServerData::Instance();
+    server.PostExistAccount(server.CurAccount().PlayerId, {server, [&](const ServerData::ExistResult& result) {
+                                                               hasSave = result.ResultData.IsExistAccount;
+                                                           }});
+    Settle();
+    EXPECT_EQ(hasSave, false);
+}
+
+TEST_F(AccountTest, TheSaveButtonAGoodsCodeAndADrawEachUpload) {
+    SaveMgr::SetBool("FirstPlayerGame", false);
+    LogIn(firstPhone);
+    MaterialsMgr::AddNum(materialsKey::matCash, 777);
+    std::int64_t gems = Gems();
+    player.Tap("SettingWindow/save");
+    Settle();
+    EXPECT_TRUE(Tipped("settings.saved"));
+    EXPECT_FALSE(LoadingMask::IsShown());
+    EXPECT_EQ(GemsOnAnotherDevice(firstPhone), gems);
+
+    player.Tap("CurrencyBar/Setting");
+    player.Tap("SettingWindow/giftCode");
+    Fill("SettingWindow/inputField", "SCRAPHEAP");
+    player.Tap("SettingWindow/objCodeBT");
+    Settle();
+    EXPECT_GT(Gems(), gems);
+    gems = Gems();
+    EXPECT_EQ(GemsOnAnotherDevice(firstPhone), gems);
+
+    player.Tap("TabBar/shop");
+    player.ScrollTo("supply/buy[1]");
+    player.Tap("supply/buy[1]/Cost_Mat_Item");
+    Settle();
+    EXPECT_LT(Gems(), gems);
+    gems = Gems();
+    EXPECT_EQ(GemsOnAnotherDevice(firstPhone), gems);
+}
+
+TEST_F(AccountTest, ALostConnectionNeitherBindsNorSwitches) {
+    // Each request of a login takes a frame: the login, the existence check, the upload, and for a switch a recheck.
+    const auto failAfter = [&](int requests, std::string_view tip) {
+        const std::string playerId = SaveMgr::GetString(UserAccountBean::playerIdKey);
+        SubmitLogin(secondPhone);
+        Step(requests - 1);
+        Use<Http>().offline = true;
+        Settle();
+        Use<Http>().offline = false;
+        EXPECT_TRUE(Tipped(tip)) << "after " << requests;
+        EXPECT_FALSE(LoadingMask::IsShown());
+        EXPECT_EQ(SaveMgr::GetString(UserAccountBean::playerIdKey), playerId);
+        EXPECT_TRUE(SaveMgr::HasKey("items"));
+        player.Tap("LogInWindow/close");
+        WaitOutTheCodeButton();
+    };
+    failAfter(1, "2315");
+    failAfter(2, "2314");
+    LogIn(firstPhone);
+    WaitOutTheCodeButton();
+    failAfter(2, "2315");
+    failAfter(3, "2315");
 }
 
 TEST_F(AccountTest, AnEmptyDownloadHoldsTheLoadingScreenUntilARetrySucceeds) {

@@ -38,6 +38,17 @@ TEST_F(CertificationTest, AnAdultPassesFromTheEighteenthBirthdayAndNothingIsKept
     EXPECT_THAT(testing::PrintToString(Use<Prefs>().All()), testing::Not(testing::HasSubstr("20080114")));
 }
 
+TEST_F(CertificationTest, AMinorStaysOnTheLoadingScreen) {
+    SaveMgr::DeleteKey(CertificationWindow::neededKey);
+    EnterScene(GameInit::strLoading);
+    player.Find("numberInput").Get<InputField>().SetText("00000020150101001X");
+    player.Tap("CertificationWindow/confirm");
+    player.Tap("ForBiddenGameWindow/understood");
+    EXPECT_TRUE(Tipped("loading.refused"));
+    EXPECT_EQ(Use<Scene>().Name(), GameInit::strLoading);
+    EXPECT_FALSE(SaveMgr::HasKey(CertificationWindow::neededKey));
+}
+
 TEST_F(CertificationTest, ALeapDayChildComesOfAgeOnTheTwentyEighth) {
     constexpr int day = 86400;
     MoveClock(44 * day);

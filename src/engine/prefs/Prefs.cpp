@@ -18,7 +18,7 @@ Prefs::Prefs() : Prefs(std::make_shared<SaveFile>()) {}
 Prefs::Prefs(std::shared_ptr<SaveFile> file) : file(std::move(file)), values(this->file->Read()) {}
 
 void Prefs::Set(std::string_view key, PrefValue value) {
-    if (const auto found = values.find(key); found != values.end() && found->second == value)
+    if (const auto found = values.find(key); sealed || (found != values.end() && found->second == value))
         return;
     values.insert_or_assign(std::string(key), std::move(value));
     changedKeys.emplace(key);
@@ -26,7 +26,7 @@ void Prefs::Set(std::string_view key, PrefValue value) {
 
 void Prefs::Remove(std::string_view key) {
     const std::string removed(key);
-    if (values.erase(removed))
+    if (!sealed && values.erase(removed))
         changedKeys.insert(removed);
 }
 

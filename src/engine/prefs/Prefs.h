@@ -36,6 +36,8 @@ public:
 
     /// Told true when commits begin to fail, and false when they work again.
     Signal<bool> failingChanged;
+    /// While true, `Set` and `Remove` are ignored.
+    bool sealed = false;
 
 private:
     void Commit();

@@ -67,6 +67,10 @@ void SaveMgr::DeleteAll() {
     FocusSave();
 }
 
+void SaveMgr::SetSealed(bool sealed) {
+    Use<Prefs>().sealed = sealed;
+}
+
 void SaveMgr::FocusSave() {
     Use<Prefs>().Flush();
 }

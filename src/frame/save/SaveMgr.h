@@ -52,6 +52,8 @@ public:
     static void DeleteKey(std::string_view key);
     /// Also asks for a durable write, as FocusSave does.
     static void DeleteAll();
+    /// A sealed store ignores every write. It is sealed while the managers hold an account that is no longer its own.
+    static void SetSealed(bool sealed);
     /// Makes this frame's changes survive a power cut.
     static void FocusSave();
 };

@@ -2,8 +2,11 @@
 
 #include "engine/app/Log.h"
 #include "engine/app/Time.h"
+#include "engine/json/Json.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UserInterface.h"
+#include "fight/FightInfo.h"
 #include "fight/UpdateMgr.h"
 #include "fight/actors/MonsterSnap.h"
 #include "frame/LanguageMgr.h"
@@ -45,6 +48,7 @@
 #include "tables/keys/initialCfg.h"
 #include "tables/keys/levelCfg.h"
 #include "ui/framework/UIManager.h"
+#include "ui/popups/PopupUIQueue.h"
 
 namespace kestrun {
 namespace {
@@ -82,6 +86,19 @@ void GameInit::InitGame() {
 void GameInit::Start() {
     InitGame();
     Use<Scene>().Load(std::string(strLoading));
+}
+
+GameInit::PreferenceTexts GameInit::GetSharedPreferencesDics() {
+    PreferenceTexts texts;
+    for (const auto& [key, value] : Use<Prefs>().All()) {
+        if (const int* integer = std::get_if<int>(&value))
+            texts["int"][key] = std::to_string(*integer);
+        else if (const float* number = std::get_if<float>(&value))
+            texts["float"][key] = Json(*number).Text();
+        else
+            texts["string"][key] = std::get<std::string>(value);
+    }
+    return texts;
 }
 
 void GameInit::EachFrame() {
@@ -156,6 +173,9 @@ void GameInit::RefreshMgr() {
     BdManagerMgr::Instance().Init();
     BattleTeamMgr::Instance().Init();
     DrawCardMgr::Instance().init();
+    // Never saved, but chosen or earned by the account before.
+    FightInfo::Instance().strFightLevelID = FightInfo::firstLevel;
+    PopupUIQueue::Instance().Clear();
     InitDefaultMaterial();
 }
 

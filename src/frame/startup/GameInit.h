@@ -2,12 +2,17 @@
 
 #include "frame/Singleton.h"
 
+#include <map>
+
 namespace kestrun {
 
 /// Starts the game, loads its tables and managers, and changes its scenes. It lives on a persistent node until the app
 /// ends.
 class GameInit final : public Component {
 public:
+    /// From "int", "float" or "string" to the keys of that type, each with its value as text.
+    using PreferenceTexts = std::map<std::string, std::map<std::string, std::string>>;
+
     static constexpr std::string_view strLoading = "Loading";
     static constexpr std::string_view strMainScene = "MainScene";
     static constexpr std::string_view strGameScene = "GameScene";
@@ -18,6 +23,7 @@ public:
     static void Start();
     static GameInit& Instance() { return *InstanceSlot<GameInit>(); }
 
+    static PreferenceTexts GetSharedPreferencesDics();
     /// Applies and stores the high frame rate and quality, or the thrifty ones.
     static void SetDisplay(bool isFine);
 

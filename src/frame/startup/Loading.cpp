@@ -42,7 +42,11 @@ void Loading::WhenStarted() {
     }
     const auto window = UIManager::OpenUIWindow<CertificationWindow>();
     window->SuccessCall = {this, &Loading::StartEntering};
-    window->FailCall = {this, [] { GameTopTip::Tips(LanguageMgr::GetNamed("loading.refused")); }};
+    window->FailCall = {this, &Loading::VerifyFailded};
+}
+
+void Loading::VerifyFailded() {
+    GameTopTip::Tips(LanguageMgr::GetNamed("loading.refused"));
 }
 
 void Loading::StartEntering() {

@@ -22,6 +22,7 @@ public:
 private:
     void WhenStarted() override;
 
+    void VerifyFailded();
     void StartEntering();
     Routine EnterGame();
     void ShowProgress(float share);

@@ -1,7 +1,7 @@
 #include "server/account/EqualBackUp.h"
 
 #include "engine/base/Strings.h"
-#include "engine/prefs/Prefs.h"
+#include "engine/json/Json.h"
 #include "frame/save/SaveMgr.h"
 #include "server/account/UserAccountBean.h"
 #include "server/windows/CertificationWindow.h"
@@ -25,17 +25,8 @@ void RestoreEntry(std::string_view type, std::string_view key, const std::string
 
 } // namespace
 
-EqualBackUp::Datas EqualBackUp::GetAllDatas() {
-    Datas datas;
-    for (const auto& [key, value] : Use<Prefs>().All()) {
-        if (const int* integer = std::get_if<int>(&value))
-            datas["int"][key] = std::to_string(*integer);
-        else if (const float* number = std::get_if<float>(&value))
-            datas["float"][key] = Json(*number).Text();
-        else
-            datas["string"][key] = std::get<std::string>(value);
-    }
-    return datas;
+GameInit::PreferenceTexts EqualBackUp::GetAllDatas() {
+    return GameInit::GetSharedPreferencesDics();
 }
 
 bool EqualBackUp::CheckSkip(std::string_view key) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <map>
-#include <string>
-#include <string_view>
+#include "frame/startup/GameInit.h"
 
 namespace kestrun {
 
@@ -20,10 +18,7 @@ public:
 /// device (its account and its identity check) is not uploaded. A restore adds and overwrites, and never deletes.
 class EqualBackUp final : public IServerBackUp {
 public:
-    /// From "int", "float" or "string" to the entries of that type.
-    using Datas = std::map<std::string, std::map<std::string, std::string>>;
-
-    static Datas GetAllDatas();
+    static GameInit::PreferenceTexts GetAllDatas();
     static bool CheckSkip(std::string_view key);
 
     Json ToJsonData() const override;

@@ -176,18 +176,24 @@ void LogInWindow::OnSaveRechecked(const ServerData::ExistResult& result) {
 void LogInWindow::UserLogin(bool hasServerSave) {
     GameTimeMgr::Instance().SetHeld(true);
     SaveMgr::DeleteAll();
+    // The main page runs on for a few frames, and its stamina and patrol would save the old account's whole inventory.
+    SaveMgr::SetSealed(true);
     CoroutineMgr::WaitForFrameEnd({this, [this, hasServerSave] { EnterNewAccount(hasServerSave); }});
 }
 
 void LogInWindow::EnterNewAccount(bool hasServerSave) {
+    // Before the scene change, whose curtain is a window too.
+    UIManager::CloseAllUI();
+    LoadingMask::Hide();
+
+    SaveMgr::SetSealed(false);
     ServerData::SetIsLoadedServerdata(false);
     if (!hasServerSave)
         ServerData::ExpectNoServerSave();
     ServerData::Instance().CurAccount().Update(false, newPlayerId, m_LastPhone);
     GameInit::Instance().ChangeScene(GameInit::strLoading);
-    UIManager::CloseAllUI();
-    LoadingMask::Hide();
     ResetSave();
+    SaveMgr::SetSealed(true);
 }
 
 void LogInWindow::ResetSave() {

@@ -12,8 +12,8 @@ class InputField;
 class Text;
 
 /// Logs in by phone number and code. A visitor's progress becomes the save of an account that has none; in every other
-/// change of account the store is wiped, and the loading screen fetches the account's save. The loading mask covers
-/// the screen from the tap to the outcome.
+/// change of account the store is wiped, and stays sealed until the loading screen has the account's save. The loading
+/// mask covers the screen from the tap to the outcome.
 class LogInWindow final : public UIWindowBase {
 public:
     /// Names the account, or says that the player is a visitor.

@@ -19,6 +19,7 @@ public:
     void AddQueue(PopupInfo popup);
     /// The main page calls it every frame.
     void Update();
+    void Clear() { vecPopupInfos.clear(); }
 
 private:
     /// Seconds between two looks at the screen.
