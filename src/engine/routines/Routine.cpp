@@ -41,6 +41,16 @@ Routine AwaitEnd(RoutineHandle other) {
         co_await Wait::Frame();
 }
 
+/// Freeing a routine destroys its locals, which may start or stop others, so the list must be whole by then.
+void FreeEnded(std::vector<std::unique_ptr<RoutineTask>>& tasks) {
+    std::vector<std::unique_ptr<RoutineTask>> ended;
+    for (auto& task : tasks) {
+        if (!task->IsRunning())
+            ended.push_back(std::move(task));
+    }
+    std::erase(tasks, nullptr);
+}
+
 } // namespace
 
 bool RoutineHandle::IsRunning() const {
@@ -105,7 +115,7 @@ void Routines::StopAll(Owner host) {
 
 void Routines::OnPhase(Phase phase) {
     if (phase == Phase::CleanUp)
-        std::erase_if(tasks, [](const auto& task) { return !task->IsRunning(); });
+        FreeEnded(tasks);
     if (phase != Phase::FixedStep && phase != Phase::Resume && phase != Phase::FrameEnd)
         return;
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {

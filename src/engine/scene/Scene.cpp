@@ -7,6 +7,13 @@
 #include <utility>
 
 namespace kestrun {
+namespace {
+
+bool IsInDoomedTree(const Node* node) {
+    return node && (node->IsDoomed() || IsInDoomedTree(node->Parent()));
+}
+
+} // namespace
 
 Scene::Scene() : top(new Node) {}
 
@@ -110,24 +117,39 @@ std::vector<Ref<Component>> Scene::ActiveComponents() const {
     return found;
 }
 
+// A hook may move nodes out of the trees, which then live on, or put new ones in, whose hooks must run too: physics,
+// drawing and sound let go of a component only when it is disabled.
+void Scene::FinishTrees(const std::vector<Ref<Node>>& roots) {
+    std::vector<Component*> finishing;
+    const auto collect = [&finishing](Node& node) {
+        for (const auto& component : node.components) {
+            if (!component->finished)
+                finishing.push_back(component.get());
+        }
+    };
+    do {
+        finishing.clear();
+        for (const auto root : roots) {
+            if (root)
+                root->Visit(collect);
+        }
+        for (Component* component : finishing) {
+            if (IsInDoomedTree(component->node))
+                component->Finish();
+        }
+    } while (!finishing.empty());
+}
+
 // All hooks of a batch run before any of it is deleted, so that they can still reach each other.
 void Scene::DestroyDoomed() {
     while (!doomedNodes.empty() || !doomedComponents.empty()) {
         const auto nodes = std::exchange(doomedNodes, {});
         const auto removed = std::exchange(doomedComponents, {});
-        std::vector<Ref<Component>> finishing = removed;
-        const auto collect = [&finishing](Node& node) {
-            for (const auto& component : node.components)
-                finishing.push_back(component.get());
-        };
-        for (const auto node : nodes) {
-            if (node)
-                node->Visit(collect);
-        }
-        for (const auto component : finishing) {
+        for (const auto component : removed) {
             if (component)
                 component->Finish();
         }
+        FinishTrees(nodes);
         for (const auto component : removed) {
             if (!component)
                 continue;

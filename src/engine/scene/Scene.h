@@ -48,6 +48,7 @@ private:
     void StartNewComponents();
     void RunPass(Component::Pass pass, void (Component::*hook)());
     std::vector<Ref<Component>> ActiveComponents() const;
+    static void FinishTrees(const std::vector<Ref<Node>>& roots);
     void DestroyDoomed();
     void DestroyEverything();
     void LoadRequested();

@@ -54,8 +54,11 @@ Tween& Tween::OnComplete(Callback<> call) {
 bool Tween::Seek(float seconds) {
     if (seconds < delay)
         return false;
-    const bool complete = duration <= 0 || (loops != forever && seconds >= TotalDuration());
-    const float position = complete ? static_cast<float>(std::max(loops, 1)) : (seconds - delay) / duration;
+    const auto loopCount = static_cast<float>(std::max(loops, 1));
+    const float reached = duration > 0 ? (seconds - delay) / duration : 0;
+    // Rounding lets either test come true a frame before the other.
+    const bool complete = duration <= 0 || (loops != forever && (reached >= loopCount || seconds >= TotalDuration()));
+    const float position = complete ? loopCount : reached;
     const int loop = static_cast<int>(position) - complete;
     if (loop != currentLoop) {
         ShowLoop(1);
@@ -63,9 +66,10 @@ bool Tween::Seek(float seconds) {
         currentLoop = loop;
     }
     ShowLoop(position - static_cast<float>(loop));
+    if (IsActive())
+        onUpdate();
     if (!IsActive())
         return true;
-    onUpdate();
     if (complete) {
         ended = !inSequence;
         onComplete();

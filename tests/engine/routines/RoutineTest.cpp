@@ -71,5 +71,18 @@ TEST_F(RoutineTest, InvocationsOutlastInactivityButNotTheirOwner) {
     EXPECT_EQ(count, 3);
 }
 
+TEST_F(RoutineTest, TheLocalsOfAStoppedRoutineMayStartAndStopOthersAsTheyGo) {
+    const auto hold = [](std::shared_ptr<void>) -> Routine { co_await Wait::Frame(); };
+    const auto tidyUp = [this](void*) {
+        host->StopRoutine("other");
+        host->StartRoutine(Count(Wait::Frame(), 3));
+    };
+    host->StartRoutine(hold({nullptr, tidyUp})).Stop();
+    host->StartRoutine(hold({nullptr, tidyUp})).Stop();
+    host->StartRoutine(hold(nullptr), "other");
+    Step(5);
+    EXPECT_EQ(count, 6);
+}
+
 } // namespace
 } // namespace kestrun

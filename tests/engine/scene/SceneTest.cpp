@@ -23,6 +23,7 @@ public:
 
     std::string label;
     Ref<Node> target;
+    std::function<void()> lastWish = [] {};
 
 private:
     static void Note(const char* hook) { Use<Journal>().lines.emplace_back(hook); }
@@ -31,7 +32,10 @@ private:
     void WhenStarted() override { Note("start"); }
     void EachFrame() override { Note("frame"); }
     void WhenDisabled() override { Note("disable"); }
-    void WhenDestroyed() override { Note("destroy"); }
+    void WhenDestroyed() override {
+        Note("destroy");
+        lastWish();
+    }
 };
 REGISTER_CLASS(Probe);
 
@@ -117,6 +121,21 @@ TEST_F(SceneTest, ALoadWaitsForTheFramesEndAndSparesPersistentRoots) {
     EXPECT_FALSE(old);
     EXPECT_TRUE(kept);
     EXPECT_TRUE(Use<Scene>().Find("Next"));
+}
+
+TEST_F(SceneTest, ADestroyHookMayRescueAChildOrAddOne) {
+    Node& root = Make(R"(<Probe><Probe id="lent"/></Probe>)");
+    const Ref<Node> lent = root.At("lent");
+    root.Get<Probe>().lastWish = [&] {
+        lent->SetParent({});
+        Node::Create("late", root).Add<Probe>();
+    };
+    Use<Journal>().Take();
+    root.Destroy();
+    Step();
+    EXPECT_TRUE(lent->Get<Probe>().IsRunning());
+    EXPECT_THAT(Use<Journal>().Take(), ElementsAre("start", "start", "frame", "frame", "disable", "destroy", "create",
+                                                   "enable", "disable", "destroy"));
 }
 
 } // namespace

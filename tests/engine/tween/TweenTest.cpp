@@ -47,6 +47,19 @@ TEST_F(TweenTest, ALoopingSequenceCallsOnceALoopAndCanPause) {
     EXPECT_FALSE(loop);
 }
 
+TEST_F(TweenTest, RoundingNeverStartsALoopBeyondTheLast) {
+    // In frames of 0.02 s these times reach the end of the third loop, but not yet their sum.
+    Tweens::NewSequence(node).AppendCallback(call).AppendInterval(0.14f).SetDelay(0.16f).SetLoops(3);
+    StepSeconds(1);
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(TweenTest, ATweenKilledInItsLastUpdateDoesNotComplete) {
+    Tweens::Scale(node, 2, 0).OnUpdate({node, Tweens::KillAll}).OnComplete(call);
+    Step(2);
+    EXPECT_EQ(calls, 0);
+}
+
 TEST(SmoothDamp, ArrivesWithoutPassingTheTarget) {
     float value = 0;
     float velocity = 500;
