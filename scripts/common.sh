@@ -30,8 +30,13 @@ install_packages() {
         as_root=(sudo)
     fi
     echo "Installing ${missing[*]}"
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    # One dead source among the user's own must not stop the game.
+    "${as_root[@]}" apt-get update || true
+    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-remove --no-install-recommends "${missing[@]}"; then
+        echo "Install these, or your system's equivalents, then try again: ${missing[*]}" >&2
+        exit 1
+    fi
 }
 
 # build PRESET [TARGET...]
