@@ -16,7 +16,14 @@ public:
     void OnShow() override { steps += "show "; }
     void OnClose() override { steps += "close "; }
 
+    Routine EnterAnim() override {
+        if (closesOnEntering)
+            OnClickClose();
+        co_await UIWindowBase::EnterAnim();
+    }
+
     std::string steps;
+    bool closesOnEntering = false;
 };
 REGISTER_CLASS(CountingWindow);
 
@@ -75,6 +82,27 @@ TEST_F(UIManagerTest, AnOpeningHookMayFailOrCloseItsWindow) {
     EXPECT_FALSE(closed->IsActive());
     EXPECT_EQ(failed->windowStatus, Status::Open);
     EXPECT_THAT(TakeFailures(), testing::ElementsAre("Upper OnOpen Exception: broken"));
+}
+
+TEST_F(UIManagerTest, AWindowThatClosesAsItStartsToEnterIsNeverShown) {
+    auto& window = static_cast<CountingWindow&>(UIManager::CreateUIWindow("Lower"));
+    window.closesOnEntering = true;
+    Open("Lower");
+    StepSeconds(1);
+    EXPECT_EQ(window.steps, "open close ");
+}
+
+TEST_F(UIManagerTest, DestroyingTakesOpenAndHiddenWindowsOnceEach) {
+    const auto lower = Open("Lower");
+    const auto upper = Open("Upper");
+    const auto tip = Open("Tip");
+    tip->OnClickClose();
+    UIManager::DestroyUI(*upper);
+    UIManager::DestroyAllUI();
+    Step();
+    EXPECT_FALSE(lower || upper || tip);
+    EXPECT_EQ(UIManager::GetNormalUICount(), 0);
+    EXPECT_TRUE(Open("Upper"));
 }
 
 } // namespace

@@ -43,9 +43,13 @@ void UIAnimManager::StartExitAnim(UIWindowBase& window, Callback<> done) {
 void UIAnimManager::Start(UIWindowBase& window, const Kind& kind, Callback<> done) {
     Cancel(window);
     UISystemEvent::Dispatch(window, kind.started);
-    // One that ends at once may already have started the next.
-    if (const RoutineHandle started = StartRoutine(Run(window, kind, std::move(done))); started.IsRunning())
+    const Status before = window.windowStatus;
+    const RoutineHandle started = StartRoutine(Run(window, kind, std::move(done)));
+    // Its first steps may have closed or paused the window, and started the next animation.
+    if (started.IsRunning() && window.windowStatus == before)
         window.animation = started;
+    else
+        started.Stop();
 }
 
 Routine UIAnimManager::Run(Ref<UIWindowBase> window, Kind kind, Callback<> done) {

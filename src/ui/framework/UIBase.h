@@ -16,6 +16,9 @@ public:
     int UIID() const { return m_UIID; }
     std::string UIEventKey() const { return UIName() + std::to_string(m_UIID); }
 
+    /// Runs the hook only; `UIManager::DestroyUI` removes the window.
+    void DestroyUI() { OnUIDestroy(); }
+
     /// Once, when the window has been made from its layout.
     virtual void OnInit() {}
     virtual void OnUIDestroy() {}

@@ -2,11 +2,12 @@
 
 #include "engine/app/Failures.h"
 #include "engine/app/Log.h"
+#include "engine/app/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/UserInterface.h"
 #include "engine/ui/Widget.h"
-#include "frame/Singleton.h"
+#include "frame/PersistentInstance.h"
 #include "frame/audio/AudioMgr.h"
 #include "frame/events/GlobalEvent.h"
 #include "tables/keys/Audio.h"
@@ -34,6 +35,13 @@ Ref<UIWindowBase> LastOf(const std::vector<Ref<UIWindowBase>>* windows) {
     return windows && !windows->empty() ? windows->back() : nullptr;
 }
 
+std::vector<Ref<UIWindowBase>> AllOf(const OrderedMap<std::string, std::vector<Ref<UIWindowBase>>>& byName) {
+    std::vector<Ref<UIWindowBase>> all;
+    for (const auto& [name, windows] : byName)
+        all.insert(all.end(), windows.begin(), windows.end());
+    return all;
+}
+
 void SetTouchable(UIWindowBase& window, bool value) {
     window.GetNode().GetOrAdd<Widget>().touchable = value;
 }
@@ -43,12 +51,7 @@ void SetTouchable(UIWindowBase& window, bool value) {
 REGISTER_CLASS(UIManager);
 
 UIManager& UIManager::Instance() {
-    Ref<UIManager>& instance = InstanceSlot<UIManager>();
-    if (!instance) {
-        instance = Instantiate("UIPrefabs/UIManager").Get<UIManager>();
-        instance->GetNode().persistent = true;
-    }
-    return *instance;
+    return PersistentInstance<UIManager>("UIPrefabs/UIManager");
 }
 
 void UIManager::Bind(Binder& layout) {
@@ -141,10 +144,15 @@ UIWindowBase& UIManager::GetUIWindowByEventKey(std::string_view key) {
 }
 
 std::vector<Ref<UIWindowBase>> UIManager::OpenWindows() {
-    std::vector<Ref<UIWindowBase>> all;
-    for (const auto& [name, windows] : Instance().s_UIs)
-        all.insert(all.end(), windows.begin(), windows.end());
-    return all;
+    return AllOf(Instance().s_UIs);
+}
+
+bool UIManager::GetIsExits(UIWindowBase& window) {
+    return std::ranges::count(OpenWindows(), Ref(&window)) > 0;
+}
+
+bool UIManager::GetIsExitsHide(UIWindowBase& window) {
+    return std::ranges::count(AllOf(Instance().s_hideUIs), Ref(&window)) > 0;
 }
 
 bool UIManager::UIShowing(const std::string& UIName) {
@@ -200,16 +208,32 @@ UIWindowBase& UIManager::CreateUIWindow(const std::string& UIName) {
 
 void UIManager::DestroyUI(UIWindowBase& window) {
     UIManager& manager = Instance();
-    if (window.IsOpen())
+    if (window.GetNode().IsDoomed())
+        return;
+    window.GetNode().Destroy();
+    if (GetIsExits(window))
         manager.RemoveUI(window);
+    window.windowStatus = Status::Close;
     UIAnimManager::Cancel(window);
     manager.stacks.OnUIClose(window);
     std::erase(manager.s_hideUIs[window.UIName()], Ref(&window));
     RunHook(window, UIEvent::OnDestroy, "OnDestroy", &UIWindowBase::OnUIDestroy);
-    window.GetNode().Destroy();
+}
+
+void UIManager::DestroyAllActiveUI() {
+    for (const auto window : OpenWindows())
+        DestroyUI(*window);
+}
+
+void UIManager::DestroyAllHideUI() {
+    for (const auto window : AllOf(Instance().s_hideUIs))
+        DestroyUI(*window);
 }
 
 void UIManager::DestroyAllUI() {
+    DestroyAllActiveUI();
+    DestroyAllHideUI();
+    // A window in its exit animation is in neither list.
     for (const auto window : UIManagerGo().AllInChildren<UIWindowBase>())
         DestroyUI(*window);
     UISystemEvent::Clear();
@@ -217,6 +241,14 @@ void UIManager::DestroyAllUI() {
 
 void UIManager::SetEventSystemEnable(bool enable) {
     Use<UserInterface>().inputEnabled = enable;
+}
+
+float UIManager::GetFPS() {
+    ++frameCount;
+    passedTime += Time::Delta();
+    if (passedTime >= fpsByDeltatime)
+        realtimeFPS = static_cast<float>(std::exchange(frameCount, 0)) / std::exchange(passedTime, 0.f);
+    return realtimeFPS;
 }
 
 int UIManager::GetUIID(const std::string& UIName) {

@@ -54,6 +54,9 @@ public:
     static UIWindowBase& GetUIWindowByEventKey(std::string_view key);
     /// Every open window, paused or not.
     static std::vector<Ref<UIWindowBase>> OpenWindows();
+    static bool GetIsExits(UIWindowBase& window);
+    /// Whether the window lies ready for reuse.
+    static bool GetIsExitsHide(UIWindowBase& window);
 
     // These count visible windows only.
     static bool IsHasUIShowing() { return ShowingCount() > 0; }
@@ -64,12 +67,16 @@ public:
     // These change what is visible, and leave lists and stacks alone.
     static void ShowUI(UIWindowBase& window);
     static void HideUI(UIWindowBase& window);
+    static void ShowUI(const std::string& UIName) { ShowUI(*GetUI(UIName)); }
+    static void HideUI(const std::string& UIName) { HideUI(*GetUI(UIName)); }
     static void ShowOtherUI(const std::string& UIName);
     static void HideOtherUI(const std::string& UIName);
 
     /// Makes a window ahead of its first opening.
     static UIWindowBase& CreateUIWindow(const std::string& UIName);
     static void DestroyUI(UIWindowBase& window);
+    static void DestroyAllActiveUI();
+    static void DestroyAllHideUI();
     static void DestroyAllUI();
 
     static void SetEventSystemEnable(bool enable);
@@ -81,10 +88,16 @@ public:
         return std::string(ClassRegistry::NameOf(typeid(T)));
     }
 
+    /// Call it once a frame. It gives the frame rate over the last measuring span.
+    float GetFPS();
+
     void Bind(Binder& layout) override;
 
 private:
     using Windows = OrderedMap<std::string, std::vector<Ref<UIWindowBase>>>;
+
+    /// The measuring span, in seconds.
+    static constexpr float fpsByDeltatime = 1.5f;
 
     static UIManager& Instance();
     int GetUIID(const std::string& UIName);
@@ -98,6 +111,9 @@ private:
     UIStackManager stacks;
     Windows s_UIs;
     Windows s_hideUIs;
+    float passedTime = 0;
+    int frameCount = 0;
+    float realtimeFPS = 0;
 };
 
 } // namespace kestrun
