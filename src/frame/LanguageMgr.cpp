@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Translator.h"
+#include "frame/extensions/MethodExtend.h"
 #include "frame/save/SaveMgr.h"
 #include "tables/keys/Language.h"
 #include "tables/keys/errorTips.h"
@@ -87,10 +88,6 @@ std::string LanguageMgr::FormatReplace(std::string originalString, std::string_v
     return originalString;
 }
 
-std::string LanguageMgr::ErrorTip(errorTipsKey key) {
-    return GetValue(Tables::errorTips().Int(key, errorTipsType::tipsTxt));
-}
-
 void LanguageMgr::ChangeLanguageType(int targetType) {
     if (targetType == _curLanguageType)
         return;
@@ -117,8 +114,12 @@ void LanguageMgr::Apply(int code) {
     Use<Translator>().LanguageChanged();
 }
 
+std::string ErrorTipsBean::TipsTextString() const {
+    return LanguageMgr::GetValue(Tables::errorTips().Int(Key, errorTipsType::tipsTxt));
+}
+
 std::string WithLineBreaks(std::string_view text) {
-    return ReplaceAll(text, "\\n", "\n");
+    return MethodExtend::ReplaceAll(text, "\\n", "\n");
 }
 
 } // namespace kestrun

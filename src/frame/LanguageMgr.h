@@ -49,7 +49,6 @@ public:
     /// Puts the replacements, one each, in place of the first occurrences of `matchString`.
     static std::string FormatReplace(std::string originalString, std::string_view matchString,
                                      const std::vector<std::string>& replaceString);
-    static std::string ErrorTip(errorTipsKey key);
 
     int CurLanguageType() const { return _curLanguageType; }
     /// Also stores the choice.
@@ -67,6 +66,13 @@ private:
 
     int _curLanguageType = LanguageCode::chineseSimplified;
     NamedTexts namedTexts;
+};
+
+/// Names a row of the `errorTips` table.
+struct ErrorTipsBean {
+    errorTipsKey Key;
+
+    std::string TipsTextString() const;
 };
 
 /// Turns the two characters "\n", as table texts spell a line break, into a real one.

@@ -10,6 +10,9 @@ namespace kestrun {
 /// is taken again on the first read after a change.
 template <class Collection>
 class SnapshotCollection {
+public:
+    explicit SnapshotCollection(Collection initial = {}) : live(std::move(initial)) {}
+
 protected:
     const Collection& Snapshot() {
         if (std::exchange(stale, false))
@@ -31,6 +34,8 @@ private:
 template <class T>
 class ListSafety : SnapshotCollection<std::vector<T>> {
 public:
+    using ListSafety::SnapshotCollection::SnapshotCollection;
+
     const std::vector<T>& TempList() { return this->Snapshot(); }
     const std::vector<T>& List() const { return this->live; }
 
@@ -39,13 +44,19 @@ public:
         if (const auto found = std::ranges::find(this->live, element); found != this->live.end())
             this->Change().erase(found);
     }
-    void RemoveAt(std::size_t index) { this->Change().erase(this->live.begin() + index); }
+    void RemoveAt(std::size_t index) {
+        if (index >= this->live.size())
+            throw std::out_of_range("the list has no such element");
+        this->Change().erase(this->live.begin() + index);
+    }
     void Clear() { this->Change().clear(); }
 };
 
 template <class Key, class Value>
 class DictionarySafety : SnapshotCollection<OrderedMap<Key, Value>> {
 public:
+    using DictionarySafety::SnapshotCollection::SnapshotCollection;
+
     const OrderedMap<Key, Value>& TempDictionary() { return this->Snapshot(); }
     const OrderedMap<Key, Value>& Dictionary() const { return this->live; }
 

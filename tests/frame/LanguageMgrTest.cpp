@@ -1,7 +1,7 @@
 #include "frame/LanguageMgr.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Text.h"
-#include "support/AppTest.h"
+#include "support/GameTest.h"
 
 namespace kestrun {
 namespace {
@@ -21,6 +21,19 @@ TEST_F(LanguageMgrTest, LabelsFollowTheSystemUntilThePlayerChooses) {
 
 TEST_F(LanguageMgrTest, ReplacementsAreNotSearchedAgain) {
     EXPECT_EQ(LanguageMgr::FormatReplace("s% s% s%", "s%", {"s%1", "2"}), "s%1 2 s%");
+}
+
+using TextContentTest = GameTest;
+
+TEST_F(TextContentTest, ALabelShowsItsRowInEachLanguageOrNamesAMissingOne) {
+    Text& label = Make(R"(<Text class="TextContent" iIndex="387"/>)").Get<Text>();
+    Text& missing = Make(R"(<Text class="TextContent" iIndex="-1"/>)").Get<Text>();
+    Step();
+    const std::string english = label.GetText();
+    LanguageMgr::Instance().ChangeLanguageType(LanguageCode::chineseTraditional);
+    EXPECT_NE(label.GetText(), english);
+    EXPECT_EQ(label.GetText(), LanguageMgr::GetValue(387));
+    EXPECT_EQ(missing.GetText(), "K:-1");
 }
 
 } // namespace

@@ -12,7 +12,12 @@ constexpr std::string_view timersKey = "CountDownTimers";
 
 void CountDownTimerManager::Init() {
     countDownList.clear();
-    countDownTimerMap = SaveMgr::GetMap<std::string, CountDownTimerBean>(timersKey);
+    parse(SaveMgr::GetString(timersKey));
+}
+
+void CountDownTimerManager::parse(std::string_view str) {
+    using Saved = DictionaryToJsonTools<std::string, CountDownTimerBean>;
+    countDownTimerMap = (str.empty() ? Saved() : FromJsonText<Saved>(str)).ToDictionary();
 }
 
 std::shared_ptr<CountDown> CountDownTimerManager::GetCountDownTimer(const std::string& name) {

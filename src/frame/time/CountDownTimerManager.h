@@ -21,6 +21,8 @@ public:
     };
 
     void Init() override;
+    /// Replaces the records by those of a saved text.
+    void parse(std::string_view str);
 
     /// Null unless the cool-down has been started and not cleared.
     std::shared_ptr<CountDown> GetCountDownTimer(const std::string& name);

@@ -38,12 +38,13 @@ Ref<TimerEvent> DelayCB::DelayCallBack(float delayTime, bool isIgnoreTimeScale, 
     return AddTimer(delayTime, isIgnoreTimeScale, TimerEvent::once, {}, std::move(callBack));
 }
 
-Ref<TimerEvent> DelayCB::CallBackOfIntervalTimer(float spaceTime, Callback<> callBack, int callBackCount) {
-    return AddTimer(spaceTime, false, callBackCount, {}, std::move(callBack));
+Ref<TimerEvent> DelayCB::CallBackOfIntervalTimer(float spaceTime, Callback<> callBack, int callBackCount,
+                                                 bool isIgnoreTimeScale, std::optional<std::string> timerName) {
+    return AddTimer(spaceTime, isIgnoreTimeScale, callBackCount, std::move(timerName), std::move(callBack));
 }
 
-Ref<TimerEvent> DelayCB::AddTimer(float spaceTime, bool isIgnoreTimeScale, int callBackCount, std::string timerName,
-                                  Callback<> callBack) {
+Ref<TimerEvent> DelayCB::AddTimer(float spaceTime, bool isIgnoreTimeScale, int callBackCount,
+                                  std::optional<std::string> timerName, Callback<> callBack) {
     TimerEvent& timer = *Use<DelayCB>().m_timers.emplace_back(std::make_unique<TimerEvent>());
     timer.m_timerName = std::move(timerName);
     timer.m_repeatCount = callBackCount;

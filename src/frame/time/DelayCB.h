@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/base/Callback.h"
 
+#include <optional>
 #include <string>
 
 namespace kestrun {
@@ -18,7 +19,8 @@ struct TimerEvent final : Object {
     void CallBackTimer() const;
     void ResetTimer();
 
-    std::string m_timerName;
+    /// A timer without a name answers to none, not even to "".
+    std::optional<std::string> m_timerName;
     /// `once`, `endless` or a number of calls.
     int m_repeatCount = once;
     int m_currentRepeat = 0;
@@ -38,9 +40,11 @@ public:
     static Ref<TimerEvent> DelayCallBack(float delayTime, Callback<> callBack);
     static Ref<TimerEvent> DelayCallBack(float delayTime, bool isIgnoreTimeScale, Callback<> callBack);
     static Ref<TimerEvent> CallBackOfIntervalTimer(float spaceTime, Callback<> callBack,
-                                                   int callBackCount = TimerEvent::endless);
-    static Ref<TimerEvent> AddTimer(float spaceTime, bool isIgnoreTimeScale, int callBackCount, std::string timerName,
-                                    Callback<> callBack);
+                                                   int callBackCount = TimerEvent::endless,
+                                                   bool isIgnoreTimeScale = false,
+                                                   std::optional<std::string> timerName = {});
+    static Ref<TimerEvent> AddTimer(float spaceTime, bool isIgnoreTimeScale, int callBackCount,
+                                    std::optional<std::string> timerName, Callback<> callBack);
 
     static bool GetIsExistTimer(std::string_view timerName);
     /// Throws if no timer has the name.

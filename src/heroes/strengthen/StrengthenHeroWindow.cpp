@@ -26,8 +26,8 @@ namespace {
 
 constexpr int yieldText = 477;
 constexpr int lastGradeText = 931;
-constexpr errorTipsKey lackOfMaterial = errorTipsKey::A108;
-constexpr errorTipsKey lackOfCopies = errorTipsKey::matCoin;
+constexpr ErrorTipsBean lackOfMaterial{errorTipsKey::A108};
+constexpr ErrorTipsBean lackOfCopies{errorTipsKey::matCoin};
 
 } // namespace
 
@@ -131,9 +131,9 @@ void StrengthenHeroWindow::OnStrengthenClick() {
     case Strengthening::Outcome::atLastGrade:
         return GameTopTip::Tips(LanguageMgr::GetValue(lastGradeText));
     case Strengthening::Outcome::lacksMaterial:
-        return GameTopTip::Tips(LanguageMgr::ErrorTip(lackOfMaterial));
+        return GameTopTip::Tips(lackOfMaterial.TipsTextString());
     case Strengthening::Outcome::lacksCopies:
-        return GameTopTip::Tips(LanguageMgr::ErrorTip(lackOfCopies));
+        return GameTopTip::Tips(lackOfCopies.TipsTextString());
     case Strengthening::Outcome::done:
         SetInfo(hero->id);
         m_CurheroAnimItem->PlayEffect(hero->quality);

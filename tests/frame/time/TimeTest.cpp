@@ -1,3 +1,4 @@
+#include "engine/app/Time.h"
 #include "frame/time/CountDownTimerManager.h"
 #include "frame/time/DelayCB.h"
 #include "frame/time/GameTimeHelper.h"
@@ -40,6 +41,18 @@ TEST_F(TimeTest, ATimersCallbackMayClearAllTimersAndAddOneToTheSamePass) {
     EXPECT_EQ(calls, 1);
     Pass(3, 0.02f);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TimeTest, ANameReachesAllItsTimersAndNoOthers) {
+    DelayCB::CallBackOfIntervalTimer(1, call, TimerEvent::endless, false, "");
+    DelayCB::CallBackOfIntervalTimer(1, call, TimerEvent::endless, false, "");
+    DelayCB::DelayCallBack(1, true, call);
+    DelayCB::DestroyTimer("", true);
+    EXPECT_EQ(calls, 2);
+    EXPECT_THROW(DelayCB::GetTimer(""), std::out_of_range);
+    Time::SetScale(0);
+    Pass(10, 0.3f);
+    EXPECT_EQ(calls, 3);
 }
 
 TEST_F(TimeTest, WeeksTurnOnMondayAndDatesFollowTheCalendar) {
