@@ -1,6 +1,7 @@
 #include "frame/LanguageMgr.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Text.h"
+#include "support/AppTest.h"
 #include "support/GameTest.h"
 
 namespace kestrun {
@@ -26,8 +27,11 @@ TEST_F(LanguageMgrTest, ReplacementsAreNotSearchedAgain) {
 using TextContentTest = GameTest;
 
 TEST_F(TextContentTest, ALabelShowsItsRowInEachLanguageOrNamesAMissingOne) {
-    Text& label = Make(R"(<Text class="TextContent" iIndex="387"/>)").Get<Text>();
-    Text& missing = Make(R"(<Text class="TextContent" iIndex="-1"/>)").Get<Text>();
+    Use<Resources>().Put("Labels.xml", R"(<Node>
+        <Text class="TextContent" iIndex="387"/><Text class="TextContent" iIndex="-1"/></Node>)");
+    const Node& labels = Instantiate("Labels");
+    Text& label = labels.Child(0).Get<Text>();
+    Text& missing = labels.Child(1).Get<Text>();
     Step();
     const std::string english = label.GetText();
     LanguageMgr::Instance().ChangeLanguageType(LanguageCode::chineseTraditional);
