@@ -54,6 +54,9 @@ void Desktop::Init() {
 }
 
 void Desktop::OpenSave() {
+    // The save holds the player's phone number, and the id by which the server hands out the cloud save.
+    if (std::filesystem::create_directories(options.dataFolder))
+        std::filesystem::permissions(options.dataFolder, std::filesystem::perms::owner_all);
     const auto save = std::make_shared<SaveFile>(options.dataFolder / "save.db");
     App::Current().Provide<Prefs>(save);
     if (save->OpenedCondition() != SaveFile::Condition::Sound)

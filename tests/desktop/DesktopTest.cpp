@@ -48,6 +48,13 @@ TEST_F(DesktopHostTest, AVideoSuspendsTheGameAndVerifiesUnlessSkipped) {
     EXPECT_FALSE(app.IsPaused());
 }
 
+TEST(Desktop, ANewDataFolderIsThePlayersAlone) {
+    const TemporaryFolder home;
+    App app;
+    app.Provide<Desktop>(Desktop::Options{home.path / "share/kestrun"});
+    EXPECT_EQ(std::filesystem::status(home.path / "share/kestrun").permissions(), std::filesystem::perms::owner_all);
+}
+
 TEST(Desktop, ThePlayerIsToldOfADamagedSave) {
     const TemporaryFolder folder;
     WriteFile(folder.path / "save.db", "garbage");

@@ -1,12 +1,13 @@
 #include "engine/prefs/Prefs.h"
 #include "frame/startup/LoadingMask.h"
+#include "frame/startup/MainMgr.h"
 #include "server/BadReplies.h"
 #include "server/ServerTest.h"
-#include "server/notices/NoticeChecks.h"
 #include "server/windows/CertificationWindow.h"
 #include "server/windows/LogInWindow.h"
 #include "tables/keys/storeCfg.h"
 #include "ui/popups/PopupUIQueue.h"
+#include "ui/settings/GiftCodes.h"
 
 namespace kestrun {
 namespace {
@@ -46,9 +47,16 @@ protected:
         }
     }
 
+    void ExpectNoGift() {
+        bool answered = false;
+        GiftCodes::Redeem("KESTRUN", {App::Current(), [&] { answered = true; }});
+        Settle();
+        EXPECT_TRUE(answered);
+    }
+
     void ExpectNoNotices() {
-        NoticeChecks::CheckNewVersion(true);
-        NoticeChecks::CheckNotify();
+        MainMgr::CheckNewVersion(true);
+        MainMgr::CheckNotify();
         player.WaitUntil([] { return PopupUIQueue::Instance().Update(), false; }, 1);
         EXPECT_FALSE(UIManager::IsHasUIShowing());
     }
@@ -74,6 +82,7 @@ TEST_P(BadReplyTest, FailsEveryCallAndLeavesTheSaveAlone) {
     ExpectFailedCalls();
     ExpectFailedLogin();
     ExpectFailedOrders();
+    ExpectNoGift();
     ExpectNoNotices();
     ExpectNoVerdict();
     EXPECT_EQ(Use<Prefs>().All(), before);

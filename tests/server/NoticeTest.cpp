@@ -1,7 +1,8 @@
-#include "server/notices/NoticeChecks.h"
+#include "frame/startup/MainMgr.h"
 
 #include "dev/drive/WidgetSearch.h"
 #include "engine/json/Json.h"
+#include "engine/ui/Text.h"
 #include "heroes/HeroDataMgr.h"
 #include "server/BadReplies.h"
 #include "server/ServerTest.h"
@@ -25,7 +26,7 @@ protected:
         return player.WaitUntil([] { return PopupUIQueue::Instance().Update(), UIManager::IsHasUIShowing(); }, 1);
     }
     bool ShowsVersion(bool focus = false) {
-        return Shows([focus] { NoticeChecks::CheckNewVersion(focus); });
+        return Shows([focus] { MainMgr::CheckNewVersion(focus); });
     }
 
     ScriptedServer server;
@@ -78,12 +79,23 @@ TEST_F(NoticeTest, ANoticeShowsOnceAndPaysOnlyItsSoundEntries) {
     const std::int64_t gems = Gems();
     const HeroList heroes = HeroDataMgr::Instance().heroInfos();
     file.Set("award", "nothing-1;matCash-x;matCash--9;matCash;hero001-1;;matCash-5");
-    ASSERT_TRUE(Shows(NoticeChecks::CheckNotify));
+    ASSERT_TRUE(Shows(MainMgr::CheckNotify));
     EXPECT_EQ(FindShown("NotifyWindow/awardCell").size(), 2u);
     player.Tap("NotifyWindow/award");
     EXPECT_EQ(Gems(), gems + 5);
     EXPECT_EQ(HeroDataMgr::Instance().heroInfos(), heroes);
-    EXPECT_FALSE(Shows(NoticeChecks::CheckNotify));
+    EXPECT_FALSE(Shows(MainMgr::CheckNotify));
+}
+
+TEST_F(NoticeTest, ATextShowsAsWrittenUnlessItNamesOneOfTheGames) {
+    const std::pair<std::string, std::string> cases[] = {{"a/r/nb", "a\r\nb"},
+                                                         {"@everyone: hello", "@everyone: hello"},
+                                                         {"@notice.welcome", LanguageMgr::GetNamed("notice.welcome")}};
+    for (const auto& [content, shown] : cases) {
+        file.Set("content", content);
+        ASSERT_TRUE(ShowsVersion(true));
+        EXPECT_EQ(player.Find("txtContent").Get<Text>().GetText(), shown);
+    }
 }
 
 } // namespace

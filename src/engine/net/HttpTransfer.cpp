@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::size_t maxBodyBytes = 32 << 20;
 constexpr int firstErrorStatus = 400;
+constexpr long connectSeconds = 30;
+constexpr long probeSeconds = 5;
 
 std::size_t AppendBody(char* bytes, std::size_t, std::size_t count, void* target) {
     auto& body = *static_cast<std::string*>(target);
@@ -38,9 +40,11 @@ struct HttpTransfer::Connection {
             curl_easy_setopt(easy, CURLOPT_PROXY, "");
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.patience.count()));
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.patience.count()));
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, connectSeconds);
+        // A peer that has vanished would otherwise look like a slow one for ever.
+        curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
+        curl_easy_setopt(easy, CURLOPT_TCP_KEEPIDLE, probeSeconds);
+        curl_easy_setopt(easy, CURLOPT_TCP_KEEPINTVL, probeSeconds);
         // Abandoning a transfer must not wait for its name look-up.
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_multi_add_handle(multi, easy);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +13,6 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers = {};
     /// With a body the request is a POST, without one a GET.
     std::optional<std::string> body = {};
-    /// A connection that carries nothing for this long counts as dead.
-    std::chrono::seconds patience{30};
 };
 
 struct HttpResponse {
@@ -26,7 +23,8 @@ struct HttpResponse {
 };
 
 /// One HTTP exchange, which moves on only when it is polled and is abandoned when it is destroyed. TLS is verified,
-/// plain http is refused unless it stays on this machine, and redirections are not followed.
+/// plain http is refused unless it stays on this machine, and redirections are not followed. It waits for the reply as
+/// long as the connection stays open.
 class HttpTransfer {
 public:
     explicit HttpTransfer(HttpRequest request);

@@ -2,7 +2,6 @@
 
 #include "frame/audio/AudioMgr.h"
 #include "server/ServerData.h"
-#include "server/notices/NoticeChecks.h"
 
 namespace kestrun {
 
@@ -10,8 +9,8 @@ REGISTER_CLASS(MainMgr);
 
 void MainMgr::WhenStarted() {
     AudioMgr::PlayMusic2D(AudioKey::MainBGM);
-    NoticeChecks::CheckNewVersion(false);
-    NoticeChecks::CheckNotify();
+    CheckNewVersion(false);
+    CheckNotify();
     ServerData::Instance().UpLoadCurAccountData();
 }
 

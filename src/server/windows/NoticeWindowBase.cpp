@@ -5,6 +5,7 @@
 #include "engine/ui/FillCells.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "frame/LanguageMgr.h"
 #include "items/MaterialNumModel.h"
 #include "items/cells/MaterialItem.h"
 #include "tables/MaterialsType.h"
@@ -12,6 +13,15 @@
 
 namespace kestrun {
 namespace {
+
+std::string Translated(const std::string& content) {
+    try {
+        return content.starts_with('@') ? LanguageMgr::GetNamed(content) : content;
+    } catch (const std::out_of_range&) {
+        // A notice may just as well begin with "@everyone".
+        return content;
+    }
+}
 
 std::vector<MaterialNumModel> ParseAward(std::string_view award) {
     std::vector<MaterialNumModel> materials;
@@ -43,8 +53,8 @@ Routine NoticeWindowBase::PauserAnim() {
     co_return;
 }
 
-void NoticeWindowBase::ShowNotice(std::string content, std::string_view award) {
-    txtContent->SetNamedText(std::move(content));
+void NoticeWindowBase::ShowNotice(const std::string& content, std::string_view award) {
+    txtContent->SetText(Translated(content));
     scrollRect->ScrollToStart();
     const std::vector<MaterialNumModel> materials = ParseAward(award);
     awards->SetActive(!materials.empty());

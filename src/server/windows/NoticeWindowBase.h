@@ -16,9 +16,9 @@ public:
     Routine PauserAnim() override;
 
 protected:
-    /// A `content` of "@name" is one of the game's own texts.
+    /// A `content` that is the "@name" of one of the game's own texts shows that text.
     /// An award entry that cannot be read is logged and left out, here and in `Grants`.
-    void ShowNotice(std::string content, std::string_view award);
+    void ShowNotice(const std::string& content, std::string_view award);
     /// The award without its hero cards, which a notice cannot grant.
     static std::vector<MaterialNumModel> Grants(std::string_view award);
     /// Covers the tap beside the panel too.

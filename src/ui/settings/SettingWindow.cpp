@@ -8,11 +8,11 @@
 #include "frame/SettingMgr.h"
 #include "frame/startup/GameInit.h"
 #include "frame/startup/LoadingMask.h"
+#include "frame/startup/MainMgr.h"
 #include "items/MainMaterialsPanel.h"
 #include "server/Params.h"
 #include "server/ServerData.h"
 #include "server/host/PlatfromAPI.h"
-#include "server/notices/NoticeChecks.h"
 #include "server/windows/LogInWindow.h"
 #include "ui/framework/UIManager.h"
 #include "ui/settings/GiftCodes.h"
@@ -61,7 +61,7 @@ void Copy(const std::string& text) {
 
 void OnCheckUpdateClickCB() {
     if (GameInit::Instance().strCurScene == GameInit::strMainScene)
-        NoticeChecks::CheckNewVersion(true);
+        MainMgr::CheckNewVersion(true);
 }
 
 void OnSaveClickCB() {

@@ -9,7 +9,6 @@ namespace kestrun {
 namespace {
 
 using testing::EndsWith;
-using testing::HasSubstr;
 
 HttpResponse Send(HttpRequest request) {
     HttpTransfer transfer(std::move(request));
@@ -28,13 +27,12 @@ TEST(HttpTransfer, PostsTheBodyRaw) {
     EXPECT_TRUE(server.Requests().at(0).ends_with("\r\n\r\n" + body));
 }
 
-TEST(HttpTransfer, ASilentConnectionNeverBlocksAndEndsAsAnError) {
+TEST(HttpTransfer, ASilentConnectionNeverBlocksAndCanBeAbandoned) {
     ScriptedServer server;
     // The server waits for a body that never comes.
-    HttpTransfer transfer({server.Address(), {{"Content-Length", "1"}}, {}, std::chrono::seconds(1)});
-    EXPECT_FALSE(transfer.Poll());
-    transfer.Finish();
-    EXPECT_THAT(transfer.Response().error, HasSubstr("Timeout"));
+    HttpTransfer transfer({server.Address(), {{"Content-Length", "1"}}});
+    for (int frame = 0; frame < 100; ++frame)
+        ASSERT_FALSE(transfer.Poll());
 }
 
 TEST(HttpTransfer, PlainHttpStaysOnThisMachine) {

@@ -1,4 +1,4 @@
-#include "server/notices/NoticeChecks.h"
+#include "frame/startup/MainMgr.h"
 
 #include "engine/app/Log.h"
 #include "frame/LanguageMgr.h"
@@ -56,7 +56,7 @@ void OfferVersionAward() {
     if (!running.IsOffered())
         return;
     if (running.Content().empty() || running.Award().empty())
-        Log::Error("NoticeChecks:: this version's notice has no text or no award");
+        Log::Error("MainMgr:: this version's notice has no text or no award");
     else
         PopupUIQueue::Instance().AddQueue<NewVersionNotifyWindow>();
 }
@@ -73,7 +73,7 @@ void Fetch(std::string url, std::function<void(const Notice&)> accept) {
 
 } // namespace
 
-void NoticeChecks::CheckNewVersion(bool focus) {
+void MainMgr::CheckNewVersion(bool focus) {
     if (focus || IsCheckDue()) {
         Fetch<NewVersionNotice>(Params::NewVersionNoticeUrl(),
                                 [focus](const NewVersionNotice& notice) { OnNewVersion(notice, focus); });
@@ -81,7 +81,7 @@ void NoticeChecks::CheckNewVersion(bool focus) {
     OfferVersionAward();
 }
 
-void NoticeChecks::CheckNotify() {
+void MainMgr::CheckNotify() {
     Fetch<ServerNotice>(Params::ServerNoticeUrl(), [](const ServerNotice& notice) {
         if (!notice.WasShown())
             PopupUIQueue::Instance().AddQueue<NotifyWindow>(ObjectArray{notice});
