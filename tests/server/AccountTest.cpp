@@ -140,6 +140,22 @@ TEST_F(AccountTest, SwitchingKeepsTheOldAccountAndStartsANewOneAfresh) {
     EXPECT_EQ(Gems(), newcomersGems + 777);
 }
 
+TEST_F(AccountTest, ASwitchThatIsCutShortEndsAtTheNextStart) {
+    const std::int64_t newcomersGems = Gems();
+    SaveMgr::SetBool("FirstPlayerGame", false);
+    MaterialsMgr::AddNum(materialsKey::matCash, 777);
+    LogIn(firstPhone);
+    WaitOutTheCodeButton();
+    SubmitLogin(secondPhone);
+    ASSERT_TRUE(player.WaitUntil([] { return !ServerData::IsLoadedServerdata(); }));
+
+    Restart();
+    EnterScene(GameInit::strLoading);
+    AwaitLoading();
+    EXPECT_EQ(ServerData::Instance().CurAccount().phone, secondPhone);
+    EXPECT_EQ(Gems(), newcomersGems);
+}
+
 TEST_F(AccountTest, NothingOfTheOldAccountReachesTheNewOne) {
     const std::int64_t newcomersGems = Gems();
     LogIn(firstPhone);

@@ -1,6 +1,7 @@
 #include "server/host/PlatfromAPI.h"
 
 #include "frame/LanguageMgr.h"
+#include "frame/SettingMgr.h"
 #include "frame/startup/GameInit.h"
 #include "heroes/HeroDataMgr.h"
 #include "items/MaterialsMgr.h"
@@ -56,6 +57,14 @@ TEST_F(HostTest, VideosWaitForTheNetwork) {
     EXPECT_THAT(host.Take(),
                 ElementsAre("initAds 0 0 Kestrun bx-channel bx-ad", HasSubstr("setPublicProperties Kestrun "),
                             "initAppLog 0 brevix false", "showAds"));
+}
+
+TEST_F(HostTest, OnlyTheThreeStrengthsVibrate) {
+    for (int level = 0; level <= 4; ++level) {
+        SettingMgr::Instance().SetVibrateOpen(level);
+        PlatfromAPI::Instance().Vibrate();
+    }
+    EXPECT_THAT(host.Take(), ElementsAre("VIB 10", "VIB 30", "VIB 90"));
 }
 
 TEST_F(HostTest, LargePurchasesAreReportedInPartsSecondsApart) {

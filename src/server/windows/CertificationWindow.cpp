@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "frame/LanguageMgr.h"
 #include "frame/time/GameTimeHelper.h"
 #include "server/Params.h"
@@ -62,6 +63,7 @@ void CertificationWindow::Bind(Binder& layout) {
     layout.Field("nameInput", nameInput);
     layout.Field("numberInput", numberInput);
     layout.Field("localNote", localNote);
+    layout.Field("localText", localText);
     layout.Click("confirm", this, &CertificationWindow::OnClickCertificationBtn);
 }
 
@@ -69,6 +71,7 @@ void CertificationWindow::OnOpen() {
     const bool isLocal = Params::Settings().localIdentityCheck;
     localNote->SetActive(isLocal);
     if (isLocal) {
+        localText->SetText(LanguageMgr::GetNamed("identity.local"));
         nameInput->SetText(LanguageMgr::GetNamed("identity.madeUpName"));
         numberInput->SetText(madeUpNumber);
     }
@@ -116,6 +119,7 @@ void CertificationWindow::Admit() {
 
 void CertificationWindow::Refuse() {
     ClearInputs();
+    localText->SetText(LanguageMgr::Format("identity.localAgain", madeUpNumber));
     FailCall();
 }
 

@@ -5,6 +5,7 @@
 namespace kestrun {
 
 class InputField;
+class Text;
 enum class NetState;
 
 /// Asks for a name and an identity card number before the first entry, and lets only an adult through. Neither is
@@ -32,6 +33,7 @@ private:
     Ref<InputField> nameInput;
     Ref<InputField> numberInput;
     Ref<Node> localNote;
+    Ref<Text> localText;
 };
 
 /// Tells a minor that the game cannot be entered.
