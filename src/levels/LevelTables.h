@@ -38,6 +38,8 @@ public:
     std::vector<Row> GetDDataObjByChapter(std::string_view levelSet) const {
         return RowsOf<Row>(LevelSetTable(levelSet, kind));
     }
+    std::vector<Row> GetDDataObjByLevelId(std::string_view levelId) const { return GetDDataObj(levelId); }
+    std::vector<Row> GetDDataObjByMonsterKey(std::string_view key) const { return GetDDataObj(key); }
     /// Only the rows of this level, in file order.
     std::vector<Row> RowsOfLevel(std::string_view levelId) const {
         std::vector<Row> rows = GetDDataObj(levelId);

@@ -32,9 +32,9 @@ TEST_F(LevelTablesTest, GivesAWholeSetOrOneLevelInFileOrder) {
     const auto own = Tables::lotNum().RowsOfLevel("L01005003");
     ASSERT_EQ(own.size(), 32u);
     EXPECT_EQ(own.front().Name(), "A65");
-    for (const auto& monsters :
-         {Tables::monster().GetDDataObj("L01001004"), Tables::monster().GetDDataObj("L01001005_b0005_900"),
-          Tables::monster().GetDDataObjByChapter("L01001")}) {
+    for (const auto& monsters : {Tables::monster().GetDDataObjByLevelId("L01001004"),
+                                 Tables::monster().GetDDataObjByMonsterKey("L01001005_b0005_900"),
+                                 Tables::monster().GetDDataObjByChapter("L01001")}) {
         ASSERT_EQ(monsters.size(), 235u);
         EXPECT_EQ(monsters.front().Name(), "L01001001_s0001_1");
     }

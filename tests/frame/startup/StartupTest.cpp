@@ -1,4 +1,6 @@
 #include "engine/app/Time.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
 #include "frame/SettingMgr.h"
 #include "frame/common/Common.h"
 #include "frame/profile/PlayerInfoMgr.h"
@@ -64,6 +66,18 @@ TEST_F(StartupTest, CountsConsecutiveLoginDays) {
         ASSERT_NE(task, tasks.end());
         EXPECT_EQ((*task)->taskBean->triggerNum, streak) << days << " days later";
     }
+}
+
+TEST(DamagedInstallation, LoadingScreenNamesTheTableAndGoesNoFurther) {
+    GameRun run({});
+    SkipIntroductions();
+    Use<Resources>().Put("ConfTable/jump.txt", "any\nheader\nshort");
+    run.Start();
+    const Driver player;
+    EXPECT_THAT(player.Find("txtError").Get<Text>().GetText(), testing::HasSubstr("ConfTable/jump.txt:3"));
+    player.Wait(1);
+    EXPECT_FALSE(GameInit::Instance().bLoaded);
+    EXPECT_EQ(run.TakeFailures().size(), 1u);
 }
 
 TEST_F(StartupTest, LaterSceneChangesHappenBehindTheCurtain) {

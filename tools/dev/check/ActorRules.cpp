@@ -1,5 +1,5 @@
 #include "dev/check/ContentCheck.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/Node.h"
 #include "fight/actors/ActorEnemyHunter.h"
 #include "tables/keys/monsterLv.h"
 
@@ -15,15 +15,9 @@ void CheckMonsterActors(ContentCheck& check) {
                                                         {'f', typeid(ActorEnemyBianFu)},
                                                         {'e', typeid(ActorEnemyElite)},
                                                         {'b', typeid(ActorEnemyBoss)}};
-    Node& holder = Node::Create("Holder");
-    holder.SetActive(false);
-    holder.Destroy();
     for (const auto& row : Tables::monsterLv().Rows()) {
         const std::string& path = row.Text(monsterLvType::imgUrl);
-        // A missing file is listed with the other missing assets.
-        if (!Use<Templates>().Exists(path))
-            continue;
-        const ActorBase* actor = Instantiate(path, holder).TryGet<ActorBase>();
+        const ActorBase* actor = Specimen(path).TryGet<ActorBase>();
         check.Expect(actor && actorByLetter.at(row.Name().front()) == typeid(*actor), row,
                      path + " must carry the actor that the key's first letter calls for");
     }

@@ -62,9 +62,8 @@ bool IsUnlockClause(const std::string& clause) {
     return type == 1 ? IsLevel(fields[1]) : type >= 3 && type <= 6 && TryParseInt(fields[1]);
 }
 
-bool IsResource(const std::string& path) {
-    return std::ranges::any_of(std::array{".svg", ".xml", ".wav"},
-                               [&](const char* ending) { return Use<Resources>().Exists(path + ending); });
+bool IsFile(std::string_view folder, std::string_view name, std::string_view ending) {
+    return Use<Resources>().Exists(fmt::format("{}{}{}", folder, name, ending));
 }
 
 } // namespace
@@ -97,23 +96,23 @@ void CellForm::Read(std::string_view& notation) {
     mayBeEmpty = Take(notation, '?') || kind == "flag";
 }
 
-std::vector<CellForm::Finding> CellForm::Check(std::string_view cell, std::string_view rowKey) const {
+std::vector<std::string> CellForm::Check(std::string_view cell, std::string_view rowKey) const {
     if (cell.empty())
-        return mayBeEmpty ? std::vector<Finding>() : std::vector<Finding>{{"must not be empty"}};
+        return mayBeEmpty ? std::vector<std::string>() : std::vector<std::string>{"must not be empty"};
     if (separator)
         return CheckPieces(cell, rowKey);
     const std::string expected = Expectation(cell, rowKey);
     if (expected.empty())
         return {};
-    return {{fmt::format("\"{}\" is not {}", cell, expected), kind == "resource" || kind == "class"}};
+    return {fmt::format("\"{}\" is not {}", cell, expected)};
 }
 
-std::vector<CellForm::Finding> CellForm::CheckPieces(std::string_view cell, std::string_view rowKey) const {
+std::vector<std::string> CellForm::CheckPieces(std::string_view cell, std::string_view rowKey) const {
     const std::vector<std::string> values = Split(cell, separator);
     const bool isList = kind == "list";
     if (!isList && values.size() != pieces.size())
-        return {{fmt::format("\"{}\" must have {} fields", cell, pieces.size())}};
-    std::vector<Finding> findings;
+        return {fmt::format("\"{}\" must have {} fields", cell, pieces.size())};
+    std::vector<std::string> findings;
     for (std::size_t i = 0; i < values.size(); ++i)
         std::ranges::move(pieces[isList ? 0 : i].Check(values[i], rowKey), std::back_inserter(findings));
     return findings;
@@ -121,9 +120,6 @@ std::vector<CellForm::Finding> CellForm::CheckPieces(std::string_view cell, std:
 
 std::string CellForm::Expectation(std::string_view cell, std::string_view rowKey) const {
     const auto unless = [](bool fits, std::string expected) { return fits ? std::string() : expected; };
-    const auto prefixed = [&](std::size_t argument) {
-        return (argument < arguments.size() ? arguments[argument] : "") + std::string(cell);
-    };
     if (kind == "text")
         return {};
     if (kind == "int")
@@ -139,7 +135,8 @@ std::string CellForm::Expectation(std::string_view cell, std::string_view rowKey
     if (kind == "ownKey")
         return unless(cell == rowKey, "the key of this row; are the rows out of order?");
     if (kind == "key")
-        return unless(IsKey(arguments.at(0), prefixed(1)), "a key of " + arguments.at(0));
+        return unless(IsKey(arguments.at(0), (arguments.size() > 1 ? arguments[1] : "") + std::string(cell)),
+                      "a key of " + arguments.at(0));
     if (kind == "textId")
         return unless(IsWrittenText(cell), "the id of a text");
     if (kind == "textName")
@@ -147,8 +144,12 @@ std::string CellForm::Expectation(std::string_view cell, std::string_view rowKey
     if (kind == "unlock")
         return unless(cell == "0" || std::ranges::all_of(Split(cell, ';'), IsUnlockClause),
                       "a condition that can be met");
-    if (kind == "resource")
-        return unless(IsResource(prefixed(0)), "a picture, template or sound");
+    if (kind == "picture")
+        return unless(IsFile("", cell, ".svg"), "a picture");
+    if (kind == "template")
+        return unless(IsFile("", cell, ".xml"), "a template");
+    if (kind == "sound")
+        return unless(IsFile("Audio/", cell, ".wav"), "a sound");
     if (kind == "class")
         return unless(ClassRegistry::Contains(cell), "a registered class");
     throw std::invalid_argument(fmt::format("\"{}\" is no cell form", kind));

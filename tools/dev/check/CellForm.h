@@ -10,23 +10,18 @@ namespace kestrun {
 /// forms. References are looked up in the running app's tables and content.
 class CellForm {
 public:
-    struct Finding {
-        std::string message;
-        bool isMissingAsset = false;
-    };
-
     /// Throws std::invalid_argument if `notation` is no form.
     explicit CellForm(std::string_view notation);
 
-    /// Empty if the cell fits.
-    std::vector<Finding> Check(std::string_view cell, std::string_view rowKey = {}) const;
+    /// What is wrong with the cell; empty if it fits.
+    std::vector<std::string> Check(std::string_view cell, std::string_view rowKey = {}) const;
 
 private:
     CellForm() = default;
 
     /// Takes one form from the front of `notation`.
     void Read(std::string_view& notation);
-    std::vector<Finding> CheckPieces(std::string_view cell, std::string_view rowKey) const;
+    std::vector<std::string> CheckPieces(std::string_view cell, std::string_view rowKey) const;
     /// What the cell should have been, or nothing if it is that.
     std::string Expectation(std::string_view cell, std::string_view rowKey) const;
 

@@ -10,34 +10,22 @@ namespace kestrun {
 
 namespace {
 
-struct CheckOptions {
-    std::string content = Resources::DefaultRoot();
-    bool assets = false;
-};
-
-int RunCheck(const CheckOptions& options) {
+int RunCheck(const std::string& content) {
     App app;
     app.Use<Log>().enabled = false;
-    app.Provide<Resources>(options.content);
+    app.Provide<Resources>(content);
     ContentCheck check;
     check.Run();
 
-    std::vector<std::string> faults = check.Faults();
-    if (options.assets)
-        faults.insert(faults.end(), check.MissingAssets().begin(), check.MissingAssets().end());
-    else if (!check.MissingAssets().empty())
-        fmt::print("warning: {} cells name a missing resource or class; --assets lists them\n",
-                   check.MissingAssets().size());
-    for (const std::string& fault : faults)
+    for (const std::string& fault : check.Faults())
         fmt::print("{}\n", fault);
-    return faults.empty() ? 0 : 1;
+    return check.Faults().empty() ? 0 : 1;
 }
 
 Command::Action SetUpCheck(CLI::App& parser) {
-    const auto options = std::make_shared<CheckOptions>();
-    parser.add_option("--content", options->content, "The built content folder")->capture_default_str();
-    parser.add_flag("--assets", options->assets, "Count missing resources and classes as faults");
-    return [options] { return RunCheck(*options); };
+    const auto content = std::make_shared<std::string>(Resources::DefaultRoot());
+    parser.add_option("--content", *content, "The built content folder")->capture_default_str();
+    return [content] { return RunCheck(*content); };
 }
 
 const Command command("check", "Checks the built tables and texts", SetUpCheck);

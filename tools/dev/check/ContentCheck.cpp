@@ -2,6 +2,7 @@
 
 #include "dev/check/CellForm.h"
 #include "engine/app/Failures.h"
+#include "engine/scene/Templates.h"
 #include "tables/TableMgr.h"
 
 #include <fmt/format.h>
@@ -45,14 +46,17 @@ void ContentCheck::CheckCells(const BaseTable& table) {
     const std::vector<std::string> forms = Split(schema.forms, '\n');
     for (int column = 0; column < schema.columns.Count(); ++column) {
         const CellForm form(forms[column]);
-        for (int row = 0; row < table.Count(); ++row) {
-            for (const auto& [message, isMissingAsset] : form.Check(table.Text(row, column), schema.keys.Name(row))) {
-                (isMissingAsset ? missingAssets : faults)
-                    .push_back(fmt::format("{}:{}: {}: {}: {}", schema.file, TableSchema::LineOf(row),
-                                           schema.keys.Name(row), schema.columns.Name(column), message));
-            }
-        }
+        for (const NamedRow& row : RowsOf(table))
+            for (const std::string& finding : form.Check(table.Text(row.Index(), column), row.Name()))
+                Fault(row, schema.columns.Name(column) + ": " + finding);
     }
+}
+
+Node& Specimen(std::string_view path) {
+    Node& holder = Node::Create("Specimen");
+    holder.SetActive(false);
+    holder.Destroy();
+    return Instantiate(path, holder);
 }
 
 } // namespace kestrun

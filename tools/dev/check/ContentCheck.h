@@ -2,9 +2,9 @@
 
 #include "tables/TableRow.h"
 
-#include <functional>
-
 namespace kestrun {
+
+class Node;
 
 /// Finds the faults of the running app's content. The tables' shapes come first, then the forms of their cells, then
 /// the rules; each stage runs only if the one before found nothing, so a rule may take every cell to be well formed.
@@ -15,15 +15,17 @@ public:
 
     /// Each reads "file:line: message".
     const std::vector<std::string>& Faults() const { return faults; }
-    /// The same for pictures, templates, sounds and classes that a cell names but that do not exist.
-    const std::vector<std::string>& MissingAssets() const { return missingAssets; }
 
     /// Records `rule` as a fault of the row unless it holds, and gives `holds`.
     template <class Column>
     bool Expect(bool holds, const TableRow<Column>& row, std::string_view rule) {
         if (!holds)
-            Fault(row.Owner().Schema().file, TableSchema::LineOf(row.Index()), row.Name() + ": " + std::string(rule));
+            Fault(row, rule);
         return holds;
+    }
+    template <class Column>
+    void Fault(const TableRow<Column>& row, std::string_view message) {
+        Fault(row.Owner().Schema().file, TableSchema::LineOf(row.Index()), row.Name() + ": " + std::string(message));
     }
     void Fault(std::string_view file, int line, std::string_view message);
 
@@ -31,7 +33,6 @@ private:
     void CheckCells(const BaseTable& table);
 
     std::vector<std::string> faults;
-    std::vector<std::string> missingAssets;
 };
 
 /// The rules of one area of the game. Each area has a file here that defines a constant of this class, and thereby
@@ -44,5 +45,8 @@ public:
 
     static std::vector<Rule>& All();
 };
+
+/// An instance of a template for a rule to look at. It never wakes, and is gone at the end of the frame.
+Node& Specimen(std::string_view path);
 
 } // namespace kestrun

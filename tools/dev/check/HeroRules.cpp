@@ -1,7 +1,7 @@
 #include "dev/check/ContentCheck.h"
+#include "heroes/BattleTeamMgr.h"
 #include "tables/MaterialsType.h"
 #include "tables/keys/cardExp.h"
-#include "tables/keys/commonCfg.h"
 #include "tables/keys/force.h"
 #include "tables/keys/genius.h"
 #include "tables/keys/heroBdLv.h"
@@ -22,7 +22,6 @@ namespace kestrun {
 
 namespace {
 
-constexpr std::size_t teamSeats = 5;
 /// The opening gems lie one unit behind the heroes, which counts towards their distance.
 constexpr float leastPickUpRange = 130;
 
@@ -150,18 +149,13 @@ void CheckStart(ContentCheck& check) {
     const auto start = Tables::initialCfg().GetByKey(initialCfgKey::A1);
     std::set<std::string> heroes;
     for (const auto& grant : start.Entries(initialCfgType::initialValue)) {
-        const bool isHero = grant[1] == "4" || grant[1] == "role";
+        const bool isHero = ParseMaterialsType(grant[1]) == MaterialsType::role;
         check.Expect(isHero == (KindOf(grant[0]) == MaterialsType::role), start, grant[0] + " has the wrong type");
         if (isHero)
             check.Expect(grant[2] == "1" && heroes.insert(grant[0]).second, start, grant[0] + " must be given once");
     }
-    check.Expect(!heroes.empty() && heroes.size() <= teamSeats, start, "the player must start with 1 to 5 heroes");
-
-    using enum commonCfgType;
-    const auto common = Tables::commonCfg().GetByKey(commonCfgKey::A1);
-    check.Expect(common.Float(refresh) > 0 && common.Long(gustyTime) > 0, common, "patrol periods must be positive");
-    check.Expect(ParseInt(common.List(teamMax, ',')[1]) <= static_cast<int>(teamSeats), common,
-                 "a patrol has at most 5 seats");
+    check.Expect(!heroes.empty() && std::ssize(heroes) <= BattleTeamMgr::seatCount, start,
+                 "the player must start with 1 to 5 heroes");
 }
 
 const ContentRules rules{CheckPrices, CheckHeroes, CheckStars, CheckLevels, CheckTalents, CheckForces, CheckStart};

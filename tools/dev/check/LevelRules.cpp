@@ -1,5 +1,7 @@
 #include "dev/check/AllLevels.h"
 #include "dev/check/ContentCheck.h"
+#include "engine/scene/Templates.h"
+#include "fight/EnvSkill.h"
 #include "tables/keys/levelCfg.h"
 #include "tables/keys/map.h"
 
@@ -22,14 +24,14 @@ void CheckMapSkills(ContentCheck& check, const Level& level) {
         const auto isPositive = [&](std::size_t i) { return i < skill.size() && TryParseFloat(skill[i]) > 0.0f; };
         const std::string& id = skill[0];
         check.Expect(ids.insert(id).second, level, "map skill " + id + " stands twice");
-        if (id == "601")
+        if (id == EnvSkill::gemLifetime)
             check.Expect(isPositive(1), level, "map skill 601 needs the gems' lifetime");
-        else if (id == "602")
+        else if (id == EnvSkill::barrier)
             check.Expect(skill.size() == 5 && TryParseInt(skill[1]) >= 0 && TryParseInt(skill[1]) <= 3 &&
-                             isPositive(2) && isPositive(3),
-                         level, "map skill 602 needs a shape, a size, a spacing above 0 and a piece");
+                             isPositive(2) && isPositive(3) && Use<Templates>().Exists(skill[4]),
+                         level, "map skill 602 needs a shape, a size, a spacing above 0 and the template of a piece");
         else
-            check.Expect(id == "603" && isPositive(1) && isPositive(2), level,
+            check.Expect(id == EnvSkill::darkness && isPositive(1) && isPositive(2), level,
                          "a map skill must be 601, 602, or 603 with two scales");
     }
 }

@@ -1,6 +1,7 @@
 #include "dev/check/ContentCheck.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/Node.h"
 #include "progression/missions/windows/SuddenTaskMap.h"
+#include "shop/vip/VipEftAddition.h"
 #include "tables/keys/commonCfg.h"
 #include "tables/keys/heroLv.h"
 #include "tables/keys/sudTaskRdm.h"
@@ -17,32 +18,30 @@ namespace kestrun {
 
 namespace {
 
-/// The VIP effect kinds that the rules here depend on.
-constexpr int patrolCells = 6, patrolGold = 7, missionSlots = 12;
+using enum VipEftRewardType;
+
+/// TeamCfg has a column for each.
 constexpr int patrolSeats = 5;
 
 /// What a row of vipEft or monthCardEft adds to the fixed part of one kind of effect.
-float FixedPart(const NamedRow& privilege, int kind) {
+float FixedPart(const NamedRow& privilege, VipEftRewardType kind) {
     const auto effect = privilege.List("effect", ',');
-    return ParseInt(effect[0]) == kind && effect[1] == "1" ? ParseFloat(effect[2]) : 0;
+    return ParseInt(effect[0]) == static_cast<int>(kind) && effect[1] == "1" ? ParseFloat(effect[2]) : 0;
 }
 
 /// For the best VIP level with every card.
 int MostMissions() {
     std::map<int, float> byLevel;
     for (const NamedRow& row : RowsOf(LoadedTable("vipEft")))
-        byLevel[row.Int("vipLv")] += FixedPart(row, missionSlots);
+        byLevel[row.Int("vipLv")] += FixedPart(row, TuFaShuLiang);
     float extra = std::ranges::max(std::views::values(byLevel));
     for (const NamedRow& row : RowsOf(LoadedTable("monthCardEft")))
-        extra += FixedPart(row, missionSlots);
+        extra += FixedPart(row, TuFaShuLiang);
     return SuddenTaskMgr::baseBoardSize + static_cast<int>(extra);
 }
 
 int PlacesOnMap() {
-    Node& holder = Node::Create("Holder");
-    holder.SetActive(false);
-    holder.Destroy();
-    return Instantiate("UIPrefabs/SuddenTaskMapWindow_P/SuddenTaskMapWindow", holder)
+    return Specimen("UIPrefabs/SuddenTaskMapWindow_P/SuddenTaskMapWindow")
         .FindInChildren<SuddenTaskMap>()
         ->PlaceCount();
 }
@@ -82,7 +81,7 @@ void CheckPatrol(ContentCheck& check) {
     check.Expect(ParseInt(row.List(teamMax, ',')[1]) <= patrolSeats, row, "a patrol has at most five seats");
     for (const std::string_view table : {"vipEft", "monthCardEft"})
         for (const NamedRow& privilege : RowsOf(LoadedTable(table)))
-            check.Expect(FixedPart(privilege, patrolCells) == 0 && FixedPart(privilege, patrolGold) == 0, privilege,
+            check.Expect(FixedPart(privilege, XunLuoXiBao) == 0 && FixedPart(privilege, XunLuoJinBi) == 0, privilege,
                          "a fixed patrol bonus would pay at every tap");
 }
 

@@ -1,4 +1,5 @@
 #include "dev/check/ContentCheck.h"
+#include "frame/common/Common.h"
 #include "levels/LevelId.h"
 #include "tables/keys/Passport.h"
 #include "tables/keys/adConfig.h"
@@ -23,7 +24,6 @@ namespace {
 
 using Goods = Table<storeCfgKey, storeCfgType>::Row;
 
-constexpr int secondsPerDay = 24 * 60 * 60;
 /// The pass's purchase view shows four rewards and scrolls to the rest.
 constexpr std::size_t fewestSuperRewardKinds = 5;
 
@@ -119,7 +119,7 @@ void CheckPass(ContentCheck& check) {
     const auto pass = Tables::storeCfg().GetByKey(storeCfgKey::Passport001);
     check.Expect(superRewards.size() >= fewestSuperRewardKinds, pass, "the pass needs five kinds of super reward");
     const auto season = TryParseLong(pass.Text(storeCfgType::ctnTimes));
-    check.Expect(season > 0 && *season % secondsPerDay == 0, pass, "the season must last whole days");
+    check.Expect(season > 0 && *season % Common::Day == 0, pass, "the season must last whole days");
 }
 
 void CheckBoxes(ContentCheck& check) {
@@ -156,7 +156,7 @@ void CheckOfferPopups(ContentCheck& check) {
         }
     }
     for (const std::string& offer : unused)
-        check.Expect(false, Tables::windowTips().Rows().back(), "no rule raises " + offer);
+        check.Fault(Tables::windowTips().Rows().back(), "no rule raises " + offer);
 }
 
 const ContentRules rules{CheckGoods, CheckSpecialGoods, CheckFunds,     CheckFirstPayAndSafe,

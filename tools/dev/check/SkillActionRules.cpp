@@ -1,6 +1,7 @@
 #include "dev/check/CellForm.h"
 #include "dev/check/ContentCheck.h"
 #include "levels/LevelTables.h"
+#include "tables/keys/levelCfg.h"
 
 #include <fmt/format.h>
 
@@ -36,13 +37,18 @@ void CheckParameters(ContentCheck& check) {
     ExpectParameters(check, {"M_ZhaoHuanXiaoGuai"}, {"fields(, oneOf(0 1 2) text)"});
 }
 
+/// The fight indexes no other level sets than the chapters'.
+bool IsChapterMonster(const std::string& key) {
+    for (int chapter = 1; chapter <= Tables::levelCfg().Int(mainLevelMode, levelCfgType::chapterNum); ++chapter)
+        if (key.starts_with(MakeLevelSet(chapter)))
+            return LevelSetTable(MakeLevelSet(chapter), "monster").Schema().keys.Find(key).has_value();
+    return false;
+}
+
 void CheckSummons(ContentCheck& check) {
     for (const NamedRow& row : RowsOfActions({"M_ZhaoHuanXiaoGuai"})) {
-        try {
-            Tables::monster().GetByKey(row.GetContentArr("shotAgl", ',').back());
-        } catch (const std::exception&) {
-            check.Expect(false, row, "shotAgl must end in the key of a wave's monster");
-        }
+        check.Expect(IsChapterMonster(row.GetContentArr("shotAgl", ',').back()), row,
+                     "shotAgl must end in the key of a wave's monster in one of the chapters");
     }
 }
 

@@ -1,7 +1,7 @@
 #include "dev/check/ContentCheck.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Element.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/Node.h"
 #include "skills/bullets/FlyingObject.h"
 
 #include <map>
@@ -33,10 +33,7 @@ std::string KindFor(const Element& asset, std::string_view attribute) {
 
 /// Empty if the template is no flying object.
 std::string KindOf(const std::string& path) {
-    Node& holder = Node::Create("Holder");
-    holder.SetActive(false);
-    holder.Destroy();
-    const FlyingObject* flying = Instantiate(path, holder).TryGet<FlyingObject>();
+    const FlyingObject* flying = Specimen(path).TryGet<FlyingObject>();
     return flying ? std::string(ClassRegistry::NameOf(typeid(*flying))) : "";
 }
 
@@ -51,7 +48,7 @@ bool Exists(std::string_view path) {
 
 /// A gatling and its zone refuse to load with fewer than two nodes to choose from.
 void LoadGatlingZone(const std::string& gatling) {
-    KindOf(std::string(Read(gatling).Get("objTargetZone")));
+    Specimen(Read(gatling).Get("objTargetZone"));
 }
 
 void CheckAsset(ContentCheck& check, const NamedRow& row, const Element& asset) {
@@ -94,8 +91,7 @@ void CheckAssets(ContentCheck& check) {
     for (const std::string_view table : {"bdCombat", "monsterSkill"}) {
         for (const NamedRow& row : RowsOf(LoadedTable(table))) {
             const std::string& path = row.Text("bulletEft");
-            // A missing file is listed with the other missing assets.
-            if (!reached.insert(path).second || !Exists(path))
+            if (!reached.insert(path).second)
                 continue;
             const Element asset = Read(path);
             CheckAsset(check, row, asset);

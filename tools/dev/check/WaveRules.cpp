@@ -3,6 +3,7 @@
 #include "fight/EnvSkill.h"
 #include "fight/waves/ArenaBarrier.h"
 #include "fight/waves/GenerateMonsterInfo.h"
+#include "frame/common/Common.h"
 #include "tables/keys/commonCfg.h"
 #include "tables/keys/map.h"
 #include "tables/keys/monsterSkill.h"
@@ -17,17 +18,23 @@ namespace {
 
 using Lot = TableRow<lotNumType>;
 using Monster = TableRow<monsterType>;
+using Trigger = GenerateMonsterInfo::Trigger;
+using Site = GenerateMonsterInfo::Site;
 
-constexpr int mainWave = 1, timedGroup = 3, progressLot = 4;
-constexpr int ring = 1, allSides = 4;
 constexpr int bossLot = GenerateMonsterInfo::bossLot;
-/// By the gem's kind, less one.
-constexpr int gemValues[] = {20, 50, 100};
-constexpr int openingGemValue = gemValues[1];
+constexpr std::string_view openingGem = "2";
 /// From this chance on, every monster drops its gem.
 constexpr int certainDrop = 99;
 /// A capped wave that drops by chance must expect this multiple of what it needs.
 constexpr float luckMargin = 1.5f;
+
+Trigger TriggerOf(const Lot& lot) {
+    return static_cast<Trigger>(lot.Int(lotNumType::flushType));
+}
+
+Site SiteOf(const Lot& lot) {
+    return static_cast<Site>(lot.Int(lotNumType::flushSite));
+}
 
 /// One level's lots and monsters, with the rules that keep its fight from stalling or failing.
 class LevelCheck {
@@ -46,15 +53,15 @@ public:
             check.Expect(numbers.insert(lot.Int(lotNumType::lotNum)).second, lot, "the level has this lot already");
             check.Expect(!MonstersOf(lot).empty(), lot, "the lot has no monster row");
             CheckPlacement(lot);
-            const int type = lot.Int(lotNumType::flushType);
-            if (type == mainWave)
+            const Trigger type = TriggerOf(lot);
+            if (type == Trigger::MainWave)
                 waves.push_back(lot);
-            else if (type == timedGroup)
+            else if (type == Trigger::TimedGroup)
                 CheckTimedGroup(lot);
             else
                 CheckProgressLot(lot);
             if (lot.Int(lotNumType::lotNum) >= bossLot)
-                check.Expect(lot.Int(lotNumType::lotNum) == bossLot && type == progressLot, lot,
+                check.Expect(lot.Int(lotNumType::lotNum) == bossLot && type == Trigger::Progress, lot,
                              "only progress lot 900 makes the bosses that win the fight");
         }
         check.Expect(numbers.contains(bossLot), level, "the level has no boss");
@@ -92,13 +99,13 @@ private:
         check.Expect(ReachOf(lot) < Tables::commonCfg().Float(commonCfgKey::A1, commonCfgType::mMaxRadius), lot,
                      "dist + siteR must stay below mMaxRadius, or the monsters are culled at once");
         check.Expect(lot.Int(lotNumType::angleGap) >= 1, lot, "angleGap must be at least 1");
-        check.Expect(lot.Int(lotNumType::flushSite) != allSides || lot.Int(lotNumType::flushType) == mainWave, lot,
+        check.Expect(SiteOf(lot) != Site::AllSides || TriggerOf(lot) == Trigger::MainWave, lot,
                      "only a main wave can come from all four sides");
     }
 
     void CheckWaves(std::vector<Lot> waves) {
         std::ranges::sort(waves, {}, [](const Lot& wave) { return wave.Int(lotNumType::lotNum); });
-        int dropped = level.Int(levelType::intalPwr) * openingGemValue;
+        int dropped = level.Int(levelType::intalPwr) * Common::GetExpValue(openingGem);
         for (std::size_t i = 0; i < waves.size(); ++i) {
             check.Expect(waves[i].Int(lotNumType::lotNum) == static_cast<int>(i) + 1, waves[i],
                          "main waves must run from 1 without a gap");
@@ -116,7 +123,7 @@ private:
     void CheckYield(const Lot& wave, int needed) {
         const int chance = wave.Int(lotNumType::prob);
         for (const Monster& monster : MonstersOf(wave)) {
-            const float each = static_cast<float>(gemValues[monster.Int(monsterType::powerType) - 1]) *
+            const float each = static_cast<float>(Common::GetExpValue(monster.Text(monsterType::powerType))) *
                                (chance >= certainDrop ? 1 : static_cast<float>(chance) / 100 / luckMargin);
             check.Expect(wave.Text(lotNumType::lotMax).empty() || wave.Float(lotNumType::lotMax) * each >= needed, wave,
                          "the wave can run dry before the next one's threshold");
@@ -124,15 +131,16 @@ private:
     }
 
     void CheckFormation(const Lot& wave) {
-        const int site = wave.Int(lotNumType::flushSite), points = wave.Int(lotNumType::angleGap);
+        const Site site = SiteOf(wave);
+        const int points = wave.Int(lotNumType::angleGap);
         const int perPoint = wave.Int(lotNumType::monsterNum);
         check.Expect(TryParseInt(wave.Text(lotNumType::frequency)) > 0 && perPoint > 0, wave,
                      "frequency and monsterNum must be at least 1");
         check.Expect(perPoint == 1 || wave.FloatOr(lotNumType::siteR, 0) > 0, wave,
                      "several monsters at one point need a siteR");
-        check.Expect(site != allSides || points > 1, wave, "four lines need at least two points");
+        check.Expect(site != Site::AllSides || points > 1, wave, "four lines need at least two points");
         const bool isEndless = MapKind() == MapShape::Kind::Endless;
-        check.Expect(site == ring || points == 1 || !isEndless, wave, "lines need a bounded map");
+        check.Expect(site == Site::Ring || points == 1 || !isEndless, wave, "lines need a bounded map");
 
         std::set<std::string> free;
         for (const Monster& monster : MonstersOf(wave))
