@@ -44,22 +44,44 @@ struct Damage {
     const char *table, *row, *column, *cell, *complaint;
 };
 
+const TableSchema& SchemaOf(std::string_view table) {
+    return *std::ranges::find(TableSchemas(), table, &TableSchema::name);
+}
+
+void Overwrite(const TableSchema& schema, int row, std::string_view column, std::string_view cell) {
+    std::vector<std::string> lines = Split(Use<Resources>().Read(schema.file), '\n');
+    std::string& line = lines[row + TableSchema::headerLines];
+    std::vector<std::string> cells = Split(line, '\t');
+    cells[schema.columns.Value(column)] = cell;
+    line = Join(cells, "\t");
+    Use<Resources>().Put(schema.file, Join(lines, "\n"));
+}
+
+std::vector<std::string> Faults() {
+    ContentCheck check;
+    check.Run();
+    return check.Faults();
+}
+
+using ContentVarietyTest = AppTest;
+
+TEST_F(ContentVarietyTest, NamesAMapShapeThatNoLevelHas) {
+    const TableSchema& maps = SchemaOf("map");
+    for (int row = 0; row < maps.keys.Count(); ++row)
+        Overwrite(maps, row, "mapType", "0");
+    EXPECT_THAT(Faults(), Contains(HasSubstr("no level has mapType 3")));
+}
+
 class ContentCheckTest : public AppTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(ContentCheckTest, NamesTheDamagedLine) {
     const Damage& damage = GetParam();
-    const TableSchema& schema = *std::ranges::find(TableSchemas(), damage.table, &TableSchema::name);
-    const int line = TableSchema::LineOf(schema.keys.Value(damage.row));
-    std::vector<std::string> lines = Split(Use<Resources>().Read(schema.file), '\n');
-    std::vector<std::string> cells = Split(lines[line - 1], '\t');
-    cells[schema.columns.Value(damage.column)] = damage.cell;
-    lines[line - 1] = Join(cells, "\t");
-    Use<Resources>().Put(schema.file, Join(lines, "\n"));
+    const TableSchema& schema = SchemaOf(damage.table);
+    const int row = schema.keys.Value(damage.row);
+    Overwrite(schema, row, damage.column, damage.cell);
 
-    ContentCheck check;
-    check.Run();
-    EXPECT_THAT(check.Faults(),
-                Contains(AllOf(HasSubstr(fmt::format("{}:{}: ", schema.file, line)), HasSubstr(damage.complaint))));
+    const std::string place = fmt::format("{}:{}: ", schema.file, TableSchema::LineOf(row));
+    EXPECT_THAT(Faults(), Contains(AllOf(HasSubstr(place), HasSubstr(damage.complaint))));
 }
 
 const Damage damages[] = {
@@ -72,6 +94,11 @@ const Damage damages[] = {
     {"Language", "A1400", "English", "{7}", "same markers"},
     {"heroLv", "hero001_4_2", "teamSkill", "A500,3,0", "never fires"},
     {"heroLv", "hero001_4_2", "panelEft", "p201,1,0,1,0.1", "a talent already"},
+    {"heroLv", "hero001_4_2", "starExtra", "p208,0,1;p208,1,0.1", "replace each other"},
+    {"heroBdLv", "A_1_2", "bdValue", "p215,0,1,1,0.1", "must be negative"},
+    {"heroBdLv", "A_1_2", "needMtl", "matCoin,2147483647", "32-bit"},
+    {"ptbdMaxLv", "bd02001", "maxLv", "2", "end at its maxLv"},
+    {"recruit", "rct06", "openTime", "", "opening days"},
     {"cardPool", "cpl03", "floors", "4,10;5,40", "highest first"},
     {"bdCombat", "A2", "level", "1", "a row already"},
     {"monsterSkill", "A15", "shotAgl", "1,L02001001_s0001_1", "wave's monster"},
@@ -79,15 +106,18 @@ const Damage damages[] = {
     {"L01001_lotNum", "A2", "flushVal", "100", "above the opening gems"},
     {"L01001_lotNum", "A1", "flushSite", "2", "bounded map"},
     {"L01001_lotNum", "A26", "lotNum", "0800", "no monster row"},
+    {"L01001_lotNum", "A27", "levelId", "L01002001", "level of this set"},
     {"L01001_level", "L01001005", "lvSkill", "602,0,9,0,Maps/Fence", "spacing"},
     {"L01002_level", "L01002005", "lvSkill", "602,0,9,6,Maps/Nothing", "template of a piece"},
     {"L01002_levelDrop", "L01002001", "Filler", "matCoin-5;cbp002-1", "as a card"},
     {"storeCfg", "sectionFund003", "limitType", "1", "one purchase"},
+    {"sectionFund", "L01001002", "storeID2", "g001", "same goods"},
     {"giftBag", "dailyDeals002", "pro", "1,1", "one chance"},
     {"windowTips", "popOut01", "opcdtIds", "GameWin,GameWin02", "close at once"},
     {"taskCfg", "dyk003", "condition", "0,1,normal", "target above 0"},
     {"taskCfg", "avt002", "precondition", "avt021", "share kind and filter"},
     {"taskPointCfg", "daily", "taskProportion", "1,4;2,2", "last box"},
+    {"taskPointCfg", "daily", "pointProgress", "1,2,3,4,5,6,7,8,9,10,11", "ten boxes"},
     {"sudTaskRdm", "SS", "max", "0", "run out"},
     {"vipEft", "A_3_1", "effect", "7,1,50", "every tap"},
 };

@@ -2,10 +2,7 @@
 
 #include "support/AppTest.h"
 #include "tables/TableMgr.h"
-#include "tables/keys/map.h"
 #include "tables/keys/powerLv.h"
-
-#include <set>
 
 namespace kestrun {
 namespace {
@@ -69,23 +66,6 @@ TEST_F(LevelTablesTest, EveryLevelLastsAFewMinutesAndOffersEnoughChoices) {
             EXPECT_THAT(minutes, testing::AllOf(testing::Gt(3), testing::Lt(6))) << level.Name();
         }
     }
-}
-
-TEST_F(LevelTablesTest, TheChaptersUseEveryMapShapeSpawnLayoutAndMapSkill) {
-    std::set<int> shapes, sites;
-    std::set<std::string> skills;
-    for (int chapter = 1; chapter <= 10; ++chapter) {
-        for (const auto& level : Tables::level().GetDDataObjByChapter(MakeLevelSet(chapter))) {
-            shapes.insert(Tables::map().Int(level.Text(levelType::lvMap), mapType::mapType));
-            for (const auto& skill : level.Entries(levelType::lvSkill))
-                skills.insert(skill[0] == "602" ? "fence" + skill[1] : skill[0]);
-        }
-        for (const auto& lot : Tables::lotNum().GetDDataObjByChapter(MakeLevelSet(chapter)))
-            sites.insert(lot.Int(lotNumType::flushSite));
-    }
-    EXPECT_THAT(shapes, ElementsAre(0, 1, 2, 3));
-    EXPECT_THAT(sites, ElementsAre(1, 2, 3, 4));
-    EXPECT_THAT(skills, ElementsAre("601", "603", "fence0", "fence1", "fence2", "fence3"));
 }
 
 } // namespace

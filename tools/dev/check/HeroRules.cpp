@@ -99,16 +99,23 @@ void CheckStars(ContentCheck& check) {
     }
 }
 
-void CheckLevels(ContentCheck& check) {
-    std::map<std::string, std::int64_t> refunds;
-    for (const auto& row : Tables::playerLv().Rows()) {
-        if (row.Name().ends_with("_1"))
-            refunds.clear();
-        for (const auto& entry : row.Entries(playerLvType::needMtl))
-            check.Expect((refunds[entry[0]] += ParseInt(entry[1])) <= std::numeric_limits<int>::max(), row,
-                         "the refund of a reset must fit 32 bits");
-        check.Expect(row.Float(playerLvType::pickAdd) >= leastPickUpRange, row, "pickAdd must be well above 100");
+/// A reset refunds, and a leap of several levels charges, the sum of a quality's prices.
+void CheckSummedPrices(ContentCheck& check) {
+    for (const std::string_view table : {"playerLv", "heroBdLv"}) {
+        std::map<std::string, std::int64_t> sums;
+        for (const NamedRow& row : RowsOf(LoadedTable(table))) {
+            if (row.Name().ends_with("_1"))
+                sums.clear();
+            for (const auto& entry : row.Entries("needMtl"))
+                check.Expect((sums[entry[0]] += ParseInt(entry[1])) <= std::numeric_limits<int>::max(), row,
+                             "the prices up to this level must add up to a 32-bit number");
+        }
     }
+}
+
+void CheckLevels(ContentCheck& check) {
+    for (const auto& row : Tables::playerLv().Rows())
+        check.Expect(row.Float(playerLvType::pickAdd) >= leastPickUpRange, row, "pickAdd must be well above 100");
     using enum heroBdLvType;
     for (const auto& row : Tables::heroBdLv().Rows()) {
         const bool isTop = !Tables::heroBdLv().Contains(fmt::format("A_{}_{}", row.Int(quality), row.Int(bdLv) + 1));
@@ -117,22 +124,41 @@ void CheckLevels(ContentCheck& check) {
     }
 }
 
-/// Talents and perks are added under one source, so a second addition to a property's layer replaces the first.
+/// The property of an addition with its base and initial-piece marks.
+std::string LayerOf(const std::vector<std::string>& addition) {
+    return Join({addition[0], addition[1], addition[2]}, ",");
+}
+
+/// A row's perks and star bonuses, both in the form of property additions.
+std::vector<std::vector<std::string>> AdditionsOf(const TableRow<heroLvType>& row) {
+    auto additions = row.Entries(heroLvType::panelEft);
+    for (const auto& bonus : row.Entries(heroLvType::starExtra))
+        additions.push_back({bonus[0], "2", "0", bonus[1], bonus[2]});
+    return additions;
+}
+
+/// Talents and perks are added under one source, so a second addition to a property's layer replaces the first. Only a
+/// hero's own additions of one kind, fixed or rate, are summed beforehand.
 void CheckTalents(ContentCheck& check) {
-    const auto layerOf = [](const auto& addition) { return Join({addition[0], addition[1], addition[2]}, ","); };
     std::map<std::string, int> groupsByLayer;
     for (const auto& row : Tables::genius().Rows()) {
         const int group = row.Int(geniusType::group);
         for (const auto& clause : row.Entries(geniusType::unlock))
             check.Expect(clause[0] == "1" || clause[0] == "2", row, "a talent's conditions must be of type 1 or 2");
         for (const auto& addition : row.Entries(geniusType::effect))
-            check.Expect(groupsByLayer.emplace(layerOf(addition), group).first->second == group, row,
-                         "another talent already adds to " + layerOf(addition));
+            check.Expect(groupsByLayer.emplace(LayerOf(addition), group).first->second == group, row,
+                         "another talent already adds to " + LayerOf(addition));
     }
-    for (const auto& row : Tables::heroLv().Rows())
-        for (const auto& addition : row.Entries(heroLvType::panelEft))
-            check.Expect(!groupsByLayer.contains(layerOf(addition)), row,
-                         "a talent already adds to " + layerOf(addition));
+    std::map<std::string, std::map<std::string, std::string>> kindsByHero;
+    for (const auto& row : Tables::heroLv().Rows()) {
+        auto& kindsByLayer = kindsByHero[row.Text(heroLvType::heroId)];
+        for (const auto& addition : AdditionsOf(row)) {
+            const std::string layer = LayerOf(addition);
+            check.Expect(!groupsByLayer.contains(layer), row, "a talent already adds to " + layer);
+            check.Expect(kindsByLayer.emplace(layer, addition[3]).first->second == addition[3], row,
+                         "a fixed amount and a rate would replace each other in " + layer);
+        }
+    }
 }
 
 void CheckForces(ContentCheck& check) {
@@ -158,7 +184,8 @@ void CheckStart(ContentCheck& check) {
                  "the player must start with 1 to 5 heroes");
 }
 
-const ContentRules rules{CheckPrices, CheckHeroes, CheckStars, CheckLevels, CheckTalents, CheckForces, CheckStart};
+const ContentRules rules{CheckPrices, CheckSummedPrices, CheckHeroes, CheckStars,
+                         CheckLevels, CheckTalents,      CheckForces, CheckStart};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "dev/check/ContentCheck.h"
 #include "engine/scene/Templates.h"
 #include "fight/EnvSkill.h"
+#include "fight/waves/SpawnLayout.h"
 #include "tables/keys/levelCfg.h"
 #include "tables/keys/map.h"
 
@@ -71,12 +72,12 @@ void CheckLevels(ContentCheck& check) {
 }
 
 void CheckMaps(ContentCheck& check) {
-    constexpr int endless = 0, closed = 3;
+    using Kind = MapShape::Kind;
     for (const auto& row : Tables::map().Rows()) {
-        const int shape = row.Int(mapType::mapType);
-        if (shape == endless)
+        const auto shape = static_cast<Kind>(row.Int(mapType::mapType));
+        if (shape == Kind::Endless)
             continue;
-        check.Expect(row.List(mapType::mapRange, ',').size() == (shape == closed ? 2u : 1u), row,
+        check.Expect(row.List(mapType::mapRange, ',').size() == (shape == Kind::Closed ? 2u : 1u), row,
                      "mapRange needs one number for a strip and two for a closed map");
         check.Expect(!row.Text(mapType::bgImg).empty() && !row.Text(mapType::boundaryImg).empty(), row,
                      "a bounded map needs a background and a border");
@@ -95,7 +96,25 @@ void CheckChapterCount(ContentCheck& check) {
         check.Expect(Tables::map().Contains(fmt::format("m01{:03}", chapter)), row, "each chapter needs its own map");
 }
 
-const ContentRules rules{CheckLevels, CheckMaps, CheckChapterCount};
+/// What the fight can build but no chapter asks for would never be seen.
+void CheckVariety(ContentCheck& check) {
+    std::set<std::string> used;
+    for (const Level& level : AllLevels()) {
+        if (level.Text(levelType::levelType) != mainLevelMode)
+            continue;
+        used.insert("mapType " + Tables::map().Text(level.Text(levelType::lvMap), mapType::mapType));
+        for (const auto& skill : level.Entries(levelType::lvSkill))
+            used.insert("lvSkill " + skill[0] + (skill[0] == EnvSkill::barrier ? "," + skill.at(1) : ""));
+        for (const auto& lot : Tables::lotNum().RowsOfLevel(level.Name()))
+            used.insert("flushSite " + lot.Text(lotNumType::flushSite));
+    }
+    for (const std::string kind : {"mapType 0", "mapType 1", "mapType 2", "mapType 3", "flushSite 1", "flushSite 2",
+                                   "flushSite 3", "flushSite 4", "lvSkill 601", "lvSkill 602,0", "lvSkill 602,1",
+                                   "lvSkill 602,2", "lvSkill 602,3", "lvSkill 603"})
+        check.Expect(used.contains(kind), Tables::levelCfg().GetByKey(mainLevelMode), "no level has " + kind);
+}
+
+const ContentRules rules{CheckLevels, CheckMaps, CheckChapterCount, CheckVariety};
 
 } // namespace
 

@@ -50,6 +50,8 @@ void CheckOffers(ContentCheck& check) {
                      "a shop box has one price and an item price");
         check.Expect(row.Int(num) > 0 && row.Int(num) <= std::min(mostDraws, row.IntOr(dailyLimit, 0)), row,
                      "num must be from 1 to 10 and within the daily limit");
+        check.Expect(row.GetKey() != recruitKey::rct06 || !row.Text(openTime).empty(), row,
+                     "the special box needs its opening days");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "tables/keys/windowTips.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -88,13 +89,18 @@ void CheckSpecialGoods(ContentCheck& check) {
 void CheckFunds(ContentCheck& check) {
     using enum sectionFundType;
     int fund = 0;
+    std::map<std::pair<int, sectionFundType>, std::string> goodsByFund;
     for (const auto& row : Tables::sectionFund().Rows()) {
         check.Expect(row.Name() == MakeLevelId(row.Int(chapter), row.Int(level)), row, "the cells must name the level");
         const int previous = std::exchange(fund, row.Int(type));
         check.Expect(fund >= 1 && (fund == previous || fund == previous + 1), row, "funds must count up from 1");
-        if (fund != previous)
-            for (const sectionFundType column : {storeID1, storeID2})
-                ExpectBoughtOnce(check, Tables::storeCfg().GetByKey(row.Text(column)));
+        for (const sectionFundType column : {storeID1, storeID2}) {
+            const std::string& goods = row.Text(column);
+            if (fund != previous)
+                ExpectBoughtOnce(check, Tables::storeCfg().GetByKey(goods));
+            check.Expect(goodsByFund.emplace(std::pair{fund, column}, goods).first->second == goods, row,
+                         "all levels of a fund must be unlocked by the same goods");
+        }
     }
 }
 

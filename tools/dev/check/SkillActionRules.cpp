@@ -46,10 +46,9 @@ bool IsChapterMonster(const std::string& key) {
 }
 
 void CheckSummons(ContentCheck& check) {
-    for (const NamedRow& row : RowsOfActions({"M_ZhaoHuanXiaoGuai"})) {
+    for (const NamedRow& row : RowsOfActions({"M_ZhaoHuanXiaoGuai"}))
         check.Expect(IsChapterMonster(row.GetContentArr("shotAgl", ',').back()), row,
                      "shotAgl must end in the key of a wave's monster in one of the chapters");
-    }
 }
 
 void CheckNumbers(ContentCheck& check) {
@@ -60,9 +59,10 @@ void CheckNumbers(ContentCheck& check) {
     for (const NamedRow& row : RowsOfActions({"KuWu_Mo"}))
         check.Expect(row.Flag("attackPlayer"), row, "a turret never ends, so attackPlayer must be 1 or they pile up");
     for (const NamedRow& row :
-         RowsOfActions({"ChuiZi_Mo", "HuoQiang", "HuoQiang_Xian", "HuoQiang_Mo", "JiaTeLin", "JiaTeLin_Xian",
-                        "PaoHuoZhiYuan", "PaoHuoZhiYuan_Xian", "YeDanPenSheQi", "YeDanPenSheQi_Mo", "ShuangJieGun",
-                        "ShuangJieGun_Xian", "ZiBaoWuRenJi_Mo", "M_SiWangFangDu", "M_DuWuPenShe", "M_XingZouFangDu"}))
+         RowsOfActions({"ChuiZi_Mo", "FangHuZhao", "FangHuZhao_Xian", "FangHuZhao_Mo", "HuoQiang", "HuoQiang_Xian",
+                        "HuoQiang_Mo", "JiaTeLin", "JiaTeLin_Xian", "PaoHuoZhiYuan", "PaoHuoZhiYuan_Xian",
+                        "YeDanPenSheQi", "YeDanPenSheQi_Mo", "ShuangJieGun", "ShuangJieGun_Xian", "ZiBaoWuRenJi_Mo",
+                        "M_SiWangFangDu", "M_DuWuPenShe", "M_XingZouFangDu"}))
         check.Expect(row.IntOr("skillType", 0) != 1, row,
                      "this bullet keeps no count of hits, so skillType cannot be 1");
 }

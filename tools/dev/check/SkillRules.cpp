@@ -1,7 +1,5 @@
 #include "dev/check/ContentCheck.h"
-#include "tables/keys/SupBdCombat.h"
 #include "tables/keys/bdChange.h"
-#include "tables/keys/bdCombat.h"
 #include "tables/keys/bdManage.h"
 #include "tables/keys/bdRandom.h"
 #include "tables/keys/bdUnlock.h"
@@ -16,6 +14,9 @@
 namespace kestrun {
 
 namespace {
+
+/// Followers take the captain's level, and an evolved form above this one.
+constexpr int lastPlainLevel = 4;
 
 using Levels = std::map<std::string, std::set<int>>;
 
@@ -73,15 +74,15 @@ void CheckPieceLevels(ContentCheck& check) {
     for (const auto& row : Tables::ptbdMaxLv().Rows()) {
         for (int level = 1; level <= row.Int(ptbdMaxLvType::maxLv); ++level)
             check.Expect(pieces[row.Name()].contains(level), row, fmt::format("level {} has no row", level));
-        check.Expect(!weapons.contains(row.Name()) || evolving.contains(row.Name()), row,
-                     "a weapon needs a row in bdChange");
+        if (weapons.contains(row.Name()))
+            check.Expect(row.Int(ptbdMaxLvType::maxLv) == lastPlainLevel && evolving.contains(row.Name()), row,
+                         "a weapon needs a maxLv of 4 and a row in bdChange");
+        else
+            check.Expect(std::ssize(pieces[row.Name()]) == row.Int(ptbdMaxLvType::maxLv), row,
+                         "a support must end at its maxLv");
     }
-    // Followers take the captain's level, and an evolved form above level 4.
-    for (const auto& row : Tables::heroLv().Rows()) {
-        const std::string& weapon = row.Text(heroLvType::initialBd);
-        check.Expect(weapons.contains(weapon) && Tables::ptbdMaxLv().Int(weapon, ptbdMaxLvType::maxLv) == 4, row,
-                     "initialBd must be a weapon with levels 1 to 4");
-    }
+    for (const auto& row : Tables::heroLv().Rows())
+        check.Expect(weapons.contains(row.Text(heroLvType::initialBd)), row, "initialBd must be a weapon");
 }
 
 void CheckHandbook(ContentCheck& check) {
@@ -102,7 +103,7 @@ void CheckHandbook(ContentCheck& check) {
 void CheckOffers(ContentCheck& check) {
     using enum bdManageType;
     for (const auto& row : Tables::bdManage().Rows())
-        check.Expect(row.Int(baseWeight) > row.Int(manageWeight) * row.Int(manageLv), row,
+        check.Expect(row.Int(baseWeight) > std::abs(row.Int(manageWeight) * row.Int(manageLv)), row,
                      "a piece's weight must stay positive at its lowest level");
     for (const auto& row : Tables::bdRandom().Rows()) {
         std::set<std::string> seen;
@@ -115,21 +116,30 @@ void CheckEffects(ContentCheck& check) {
     for (const auto& row : Tables::skillPool().Rows())
         check.Expect(row.Text(skillPoolType::effPath).empty() || !row.Text(skillPoolType::duration).empty(), row,
                      "a visual needs a duration");
-    for (const auto& row : Tables::bdCombat().Rows())
-        for (const std::string slot : {"1", "2"}) {
-            const NamedRow cells(row.Owner(), row.Index());
-            check.Expect(cells.Text("touchEft" + slot) != "106" || cells.FloatOr("eftValue" + slot, 0) < 0, row,
-                         "a slow must be negative");
-        }
-    for (const auto& [table, column] :
-         {std::pair{"SupBdCombat", "effects"}, {"genius", "effect"}, {"heroLv", "panelEft"}})
+}
+
+/// Bonuses are added to the time or the speed, so the ones that should lessen it carry their own sign.
+void CheckSigns(ContentCheck& check) {
+    const std::set<std::string> slowOrCoolDown = {"106", "215", "216"};
+    for (const std::string_view table : {"bdCombat", "monsterSkill"})
+        for (const NamedRow& row : RowsOf(LoadedTable(table)))
+            for (const std::string slot : {"1", "2"})
+                check.Expect(!slowOrCoolDown.contains(row.Text("touchEft" + slot)) ||
+                                 row.FloatOr("eftValue" + slot, 0) < 0,
+                             row, "a slow or a cool-down bonus must be negative");
+    for (const auto& [table, column] : {std::pair{"SupBdCombat", "effects"},
+                                        {"genius", "effect"},
+                                        {"heroLv", "panelEft"},
+                                        {"heroLv", "starExtra"},
+                                        {"heroBdLv", "bdValue"}})
         for (const NamedRow& row : RowsOf(LoadedTable(table)))
             for (const auto& addition : row.Entries(column))
-                check.Expect(addition[0] != "p215" || ParseFloat(addition[4]) < 0, row,
+                check.Expect(addition.front() != "p215" || ParseFloat(addition.back()) < 0, row,
                              "a cool-down bonus must be negative");
 }
 
-const ContentRules rules{CheckIds, CheckGrowthRows, CheckPieceLevels, CheckHandbook, CheckOffers, CheckEffects};
+const ContentRules rules{CheckIds,    CheckGrowthRows, CheckPieceLevels, CheckHandbook,
+                         CheckOffers, CheckEffects,    CheckSigns};
 
 } // namespace
 

@@ -16,8 +16,11 @@ namespace {
 
 using Task = Table<taskCfgKey, taskCfgType>::Row;
 
-/// The cell forms of each kind's condition fields. "target" is the number to reach; a form ending in "*" is a filter,
-/// which may also be "0" for anything.
+/// A claimed box is saved as one digit.
+constexpr std::size_t mostBoxes = 10;
+
+/// The cell forms of each kind's condition fields. "target" is the count to reach and "rate" the share; a form ending
+/// in "*" is a filter, which may also be "0" for anything.
 std::vector<std::string> ConditionFields(const Task& task) {
     const std::string quality = "oneOf(1 2 3 4 5)*", hero = "key:materials*", material = hero;
     const std::string piece = "key:ptbdMaxLv*";
@@ -56,7 +59,7 @@ std::vector<std::string> ConditionFields(const Task& task) {
     case 118:
         return {"target", quality, hero};
     case 119:
-        return {"key:ptbdMaxLv", "float"};
+        return {"key:ptbdMaxLv", "rate"};
     default:
         return {};
     }
@@ -65,6 +68,8 @@ std::vector<std::string> ConditionFields(const Task& task) {
 bool Fits(const std::string& field, std::string form) {
     if (form == "target")
         return TryParseInt(field) > 0;
+    if (form == "rate")
+        return TryParseFloat(field) > 0.0f;
     if (form.ends_with('*')) {
         if (field == "0")
             return true;
@@ -78,7 +83,7 @@ std::vector<std::string> Filter(const Task& task) {
     std::vector<std::string> fields = task.List(taskCfgType::condition, ',');
     const std::vector<std::string> forms = ConditionFields(task);
     for (std::size_t i = 0; i < std::min(fields.size(), forms.size()); ++i)
-        if (forms[i] == "target")
+        if (forms[i] == "target" || forms[i] == "rate")
             fields[i].clear();
     fields.push_back(task.Text(taskCfgType::taskEffect));
     return fields;
@@ -131,6 +136,7 @@ void CheckDraw(ContentCheck& check, taskPointCfgKey key, int group, std::string_
 
     const auto thresholds = row.List(pointProgress, ',');
     check.Expect(thresholds.size() == row.List(rewardContent, '-').size(), row, "each threshold needs one box");
+    check.Expect(thresholds.size() <= mostBoxes, row, "there can be at most ten boxes");
     int last = 0;
     for (const std::string& threshold : thresholds)
         check.Expect(ParseInt(threshold) > std::exchange(last, ParseInt(threshold)), row, "thresholds must ascend");

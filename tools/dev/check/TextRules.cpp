@@ -49,11 +49,13 @@ void CheckNamedTexts(ContentCheck& check) {
 }
 
 void CheckTimeDescriptions(ContentCheck& check) {
+    using enum LanguageType;
     for (const uiIconKey key : {uiIconKey::A_p210, uiIconKey::A_p215}) {
         const auto icon = Tables::uiIcon().GetByKey(key);
-        const std::string& text = Tables::Language().Text(icon.Text(uiIconType::des), LanguageType::English);
-        check.Expect(!Contains(ReplaceAll(ReplaceAll(text, "s%s", ""), "s%", ""), "s"), icon,
-                     "the star-up window strips every \"s\" from this description, so only the unit may be one");
+        const auto text = Tables::Language().GetByKey(icon.Text(uiIconType::des));
+        for (const LanguageType language : {English, ChineseSimplified, ChineseTraditional})
+            check.Expect(!Contains(ReplaceAll(ReplaceAll(text.Text(language), "s%s", ""), "s%", ""), "s"), icon,
+                         "the star-up window strips every \"s\" from this description, so only the unit may be one");
     }
 }
 

@@ -184,7 +184,19 @@ void CheckLots(ContentCheck& check) {
         LevelCheck(check, level).Run();
 }
 
-const ContentRules rules{CheckLots};
+/// The spawner passes over a row with a mistyped level without a word.
+void CheckOwners(ContentCheck& check) {
+    for (const TableSchema& schema : TableSchemas()) {
+        if (!schema.name.ends_with("_lotNum") && !schema.name.ends_with("_monster"))
+            continue;
+        const std::vector<NamedRow> levels = RowsOf(LevelSetTable(Split(schema.name, '_').front(), "level"));
+        for (const NamedRow& row : RowsOf(LoadedTable(schema.name)))
+            check.Expect(std::ranges::count(levels, row.Text("levelId"), &NamedRow::Name) > 0, row,
+                         "levelId must be a level of this set");
+    }
+}
+
+const ContentRules rules{CheckLots, CheckOwners};
 
 } // namespace
 
