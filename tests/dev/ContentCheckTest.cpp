@@ -44,6 +44,10 @@ struct Damage {
     const char *table, *row, *column, *cell, *complaint;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.row;
+}
+
 const TableSchema& SchemaOf(std::string_view table) {
     return *std::ranges::find(TableSchemas(), table, &TableSchema::name);
 }
