@@ -45,8 +45,7 @@ void HeroItem::updateHero(SharedHero hero, const Look& wanted) {
     const HeroConfigInfo& config = info->Config();
     txtLevel->SetText(LevelText(info->level));
     txtName->SetActive(look.isShowName);
-    txtName->SetText(
-        fmt::format("<color={}>{}</color>", GameCommon::getQualityNameColor(info->quality), config.HeroNameString()));
+    txtName->SetText(ColouredHeroName(*info));
     listStar->SetActive(look.isShowStar);
     listStar->Show(info->quality, info->star);
     imgIcon->SetPicture(config.iconUrl);

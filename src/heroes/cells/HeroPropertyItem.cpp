@@ -5,6 +5,7 @@
 #include "engine/ui/FillCells.h"
 #include "engine/ui/Text.h"
 #include "frame/LanguageMgr.h"
+#include "heroes/config/EffectTexts.h"
 #include "heroes/config/HeroConfigInfo.h"
 #include "skills/SkillCombat.h"
 #include "skills/SkillInfoManager.h"
@@ -24,7 +25,7 @@ std::string Describe(const panelEftBean& effect) {
         return effect.GetDesc();
     const std::string& wording = Tables::skillPool().Text("A" + effect.SkillDescId, skillPoolType::desc);
     const std::string value = FormatFloat(effect.num) + (effect.type == percentType ? "%" : "");
-    return ReplaceAll(LanguageMgr::GetNamed(wording), "s%", value);
+    return ReplaceAll(LanguageMgr::GetNamed(wording), valueMark, value);
 }
 
 } // namespace

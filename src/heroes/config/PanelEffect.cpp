@@ -1,35 +1,32 @@
 #include "heroes/config/PanelEffect.h"
 
-#include "frame/LanguageMgr.h"
+#include "engine/base/Strings.h"
 #include "frame/common/Common.h"
+#include "heroes/config/EffectTexts.h"
 #include "tables/keys/uiIcon.h"
 
 namespace kestrun {
 
 namespace {
 
-constexpr int initialWeaponText = 929;
-constexpr int baseText = 930;
-constexpr std::string_view placeholder = "s%";
-
 auto IconRow(std::string_view id) {
     return Tables::uiIcon().GetByKey("A_" + std::string(id));
 }
 
-/// Puts the two values in place of the first two placeholders, or after a text that runs out of them. Any further
-/// placeholders are dropped.
+/// Puts the two values in place of the first two value marks, or after a text that runs out of them. Any further
+/// value marks are dropped.
 std::string FillPair(std::string_view text, const std::string& first, const std::string& second) {
     const auto cut = [&text] {
-        const std::size_t end = text.find(placeholder);
+        const std::size_t end = text.find(valueMark);
         const std::string piece(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + placeholder.size());
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + valueMark.size());
         return piece;
     };
-    if (!Contains(text, placeholder))
+    if (!Contains(text, valueMark))
         return std::string(text) + first;
     std::string filled = cut() + first;
     filled += cut() + second;
-    return filled + ReplaceAll(text, placeholder, "");
+    return filled + ReplaceAll(text, valueMark, "");
 }
 
 } // namespace
@@ -50,19 +47,15 @@ std::vector<panelEftBean> panelEftBean::ParseProperties(std::string_view list) {
 }
 
 std::string panelEftBean::GetDesc() const {
-    const auto row = IconRow(id);
-    const std::string text = LanguageMgr::GetValue(row.Text(uiIconType::des));
-    if (row.Flag(uiIconType::isShow)) {
-        std::string prefix =
-            IsInitBd() ? LanguageMgr::Format("heroEffect.scope", LanguageMgr::GetValue(initialWeaponText)) : "";
-        if (IsBase())
-            prefix += LanguageMgr::GetValue(baseText);
-        return prefix + ReplaceAll(text, placeholder, IsFixed() ? FormatFloat(num) : FormatFloat(num * 100) + "%");
+    const std::string text = EffectDescription(id);
+    if (IconRow(id).Flag(uiIconType::isShow)) {
+        const std::string value = IsFixed() ? FormatFloat(num) : FormatFloat(num * 100) + "%";
+        return EffectScopeText(*this, "heroEffect.scope") + ReplaceAll(text, valueMark, value);
     }
     const auto written = [this](float value) {
         return IsFixed() ? FormatFloat(value) : Common::ValueChange(value * 100, 2) + "%";
     };
-    return num2 == absent ? ReplaceAll(text, placeholder, written(num)) : FillPair(text, written(num), written(num2));
+    return num2 == absent ? ReplaceAll(text, valueMark, written(num)) : FillPair(text, written(num), written(num2));
 }
 
 const panelEftBean* FindSameEffect(const std::vector<panelEftBean>& effects, const panelEftBean& wanted) {

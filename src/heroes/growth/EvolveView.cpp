@@ -9,10 +9,11 @@
 #include "frame/time/DelayCB.h"
 #include "heroes/HeroDataMgr.h"
 #include "heroes/HeroEvents.h"
+#include "heroes/HeroTexts.h"
 #include "heroes/UpgradeMgr.h"
+#include "heroes/config/EffectTexts.h"
 #include "heroes/config/HeroConfigInfo.h"
 #include "heroes/config/HeroResMgr.h"
-#include "heroes/growth/GrowthTexts.h"
 #include "heroes/growth/UpstageHeroItem.h"
 #include "items/MaterialModel.h"
 #include "items/MaterialsMgr.h"
@@ -31,7 +32,6 @@
 namespace kestrun {
 namespace {
 
-constexpr int maximumText = 576;
 constexpr int fullyGrownText = 1109;
 constexpr int needsStarText = 1110;
 constexpr int resetQuestionText = 1112;
@@ -67,8 +67,7 @@ void EvolveStatItem::Show(const HeroInfo& hero) {
     const int value = ValueAt(hero, hero.level);
     const bool canRise = !IsAtLevelCap(hero);
     txtValue->SetText(std::to_string(value));
-    txtAdd->SetText(canRise ? std::to_string(ValueAt(hero, hero.level + 1) - value)
-                            : LanguageMgr::GetValue(maximumText));
+    txtAdd->SetText(canRise ? std::to_string(ValueAt(hero, hero.level + 1) - value) : TopLevelText());
     addImage->SetActive(canRise);
 }
 
@@ -119,8 +118,7 @@ void EvolveView::refreshUI(const std::string& id, bool isUpdatePanel) {
     FillCells(fastCost, wholeCost, &MaterialCostItem::ShowCount);
     btnFastUpgrade->SetInteractable(!wholeCost.empty());
     noFastNote->SetActive(wholeCost.empty());
-    noFastNote->SetText(IsAtLevelCap(*info) ? LanguageMgr::GetValue(maximumText)
-                                            : LanguageMgr::GetNamed("growth.noFast"));
+    noFastNote->SetText(IsAtLevelCap(*info) ? TopLevelText() : LanguageMgr::GetNamed("growth.noFast"));
 
     if (isUpdatePanel)
         updatePanel();

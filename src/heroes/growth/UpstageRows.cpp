@@ -2,9 +2,9 @@
 
 #include "frame/LanguageMgr.h"
 #include "heroes/UpgradeMgr.h"
+#include "heroes/config/EffectTexts.h"
 #include "heroes/config/HeroConfigInfo.h"
 #include "heroes/config/HeroResMgr.h"
-#include "heroes/growth/GrowthTexts.h"
 #include "skills/properties/PropertyId.h"
 #include "tables/keys/materials.h"
 

@@ -11,6 +11,7 @@
 #include "frame/profile/PlayerInfoMgr.h"
 #include "frame/time/DelayCB.h"
 #include "heroes/HeroTexts.h"
+#include "heroes/config/EffectTexts.h"
 #include "heroes/config/PanelEffect.h"
 #include "items/ItemManager.h"
 #include "items/MaterialsMgr.h"
@@ -33,7 +34,7 @@ constexpr std::string_view purchaseClip = "FX_ui_tianfu";
 std::string Describe(const GeniusMgr::GeniusConfig& config) {
     const panelEftBean effect = panelEftBean::ParseProperties(config.effect).at(0);
     const std::string value = effect.IsFixed() ? FormatFloat(effect.num) : FormatFixed(effect.num * 100, 1);
-    return ReplaceAll(LanguageMgr::GetValue(config.desc), "s%", value);
+    return ReplaceAll(LanguageMgr::GetValue(config.desc), valueMark, value);
 }
 
 } // namespace

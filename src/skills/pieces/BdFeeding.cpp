@@ -7,8 +7,6 @@
 #include "heroes/config/HeroResMgr.h"
 #include "tables/keys/heroBdLv.h"
 
-#include <set>
-
 namespace kestrun {
 namespace {
 
@@ -22,14 +20,7 @@ bool IsWorthMore(const HeroInfo& a, const HeroInfo& b) {
 
 HeroList BdFeeding::Candidates(const HeroInfo& target) {
     HeroList heroes = HeroDataMgr::Instance().getHeroList(target.id);
-    std::set<const HeroInfo*> busy;
-    for (const SharedHero& hero : heroes) {
-        if (hero->GetInUse())
-            busy.insert(hero.get());
-    }
-    ExchangeSort(heroes, [&busy](const HeroInfo& a, const HeroInfo& b) {
-        return busy.contains(&a) == busy.contains(&b) ? IsWorthMore(a, b) : busy.contains(&a);
-    });
+    ExchangeSort(heroes, IsWorthMore, [](const SharedHero& hero) { return !hero->GetInUse(); });
     return heroes;
 }
 

@@ -1,5 +1,6 @@
 #include "skills/pieces/BdManagerMgr.h"
 
+#include "engine/app/Log.h"
 #include "frame/events/GlobalEvent.h"
 #include "frame/save/SaveMgr.h"
 #include "progression/tasks/TaskMgr.h"
@@ -124,6 +125,7 @@ BdRateData BdManagerMgr::RecordOf(const std::string& bdId, int page) const {
 
 void BdManagerMgr::save(int page) const {
     SaveMgr::SetMap(PageKey(page), bdRateMap.at(page));
+    Log::Info("jsonStr: {}", SaveMgr::GetString(PageKey(page)));
 }
 
 } // namespace kestrun

@@ -8,12 +8,12 @@
 #include "frame/events/GlobalEvent.h"
 #include "heroes/HeroDataMgr.h"
 #include "heroes/HeroEvents.h"
+#include "heroes/config/EffectTexts.h"
 #include "heroes/config/HeroConfigInfo.h"
 #include "items/cells/AmountItems.h"
 #include "items/cells/MaterialItem.h"
 #include "skills/pieces/BdUnlockMgr.h"
 #include "tables/keys/materials.h"
-#include "tables/keys/uiIcon.h"
 
 namespace kestrun {
 namespace {
@@ -26,7 +26,6 @@ constexpr int emptySeatText = 1077;
 constexpr int vacantFrame = 7;
 constexpr Color vacantOutline{34 / 255.f, 34 / 255.f, 34 / 255.f, 1};
 constexpr Color removeOutline{158 / 255.f, 43 / 255.f, 4 / 255.f, 1};
-constexpr std::string_view placeholder = "s%";
 
 } // namespace
 
@@ -77,12 +76,11 @@ void PatrolSkillDescItem::Bind(Binder& layout) {
 }
 
 void PatrolSkillDescItem::updateItem(const panelEftBean& effect) {
-    const std::string value =
-        effect.type == panelEftBean::rateType ? FormatFixed(effect.num * 100, 1) + "%" : FormatFloat(effect.num);
-    const std::string text = LanguageMgr::GetValue(Tables::uiIcon().Text("A_" + effect.id, uiIconType::des));
+    const std::string value = EffectValueText(effect);
+    const std::string text = EffectDescription(effect.id);
     imgIcon->SetPicture(EffectIconPath(effect.id));
     // A force's text has no place for a value, since a hero's details show it without one.
-    txtDesc->SetText(Contains(text, placeholder) ? ReplaceAll(text, placeholder, value) : text + " +" + value);
+    txtDesc->SetText(Contains(text, valueMark) ? ReplaceAll(text, valueMark, value) : text + " +" + value);
 }
 
 void ShowPatrolAmounts(Ref<MaterialItem> prototype, const PatrolAmounts& amounts) {

@@ -3,16 +3,11 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "frame/LanguageMgr.h"
 #include "frame/common/GameCommon.h"
+#include "heroes/HeroTexts.h"
 #include "heroes/UpgradeMgr.h"
 
 namespace kestrun {
-namespace {
-
-constexpr int maximumText = 576;
-
-} // namespace
 
 REGISTER_CLASS(BdUpgradeDescItem);
 REGISTER_CLASS(BdExpBar);
@@ -26,6 +21,7 @@ void BdUpgradeDescItem::Bind(Binder& layout) {
 
 void BdUpgradeDescItem::updateBdDescItem(std::string pre, std::string numDesc, std::string end, bool isHideArrow) {
     txtName->SetActive(!pre.empty());
+    txtNum->SetActive(!numDesc.empty());
     txtEndNum->SetActive(!end.empty());
     objArrow->SetActive(!isHideArrow);
     txtName->SetText(std::move(pre));
@@ -47,7 +43,7 @@ int BdExpBar::Show(const HeroInfo& target, const std::vector<std::string>& fedId
     const bool isFull = need == UpgradeMgr::noFurtherLevel || exp == UpgradeMgr::noFurtherLevel;
     txtLevel->SetText(std::to_string(level));
     progressExp->SetValue(isFull ? 1 : static_cast<float>(exp) / static_cast<float>(need));
-    txtExp->SetText(isFull ? LanguageMgr::GetValue(maximumText) : fmt::format("{}/{}", exp, need));
+    txtExp->SetText(isFull ? TopLevelText() : fmt::format("{}/{}", exp, need));
     txtChosen->SetText(fmt::format("{}/{}", fedIds.size(), GameCommon::BdUpgradeMaxAddNum));
     return level;
 }

@@ -12,7 +12,7 @@ struct HeroInfo;
 class BdUpgradeDescItem final : public Component {
 public:
     void Bind(Binder& layout) override;
-    /// An empty `pre` or `end` takes no room.
+    /// An empty text takes no room.
     void updateBdDescItem(std::string pre, std::string numDesc, std::string end, bool isHideArrow);
 
 private:

@@ -1,11 +1,7 @@
-#include "heroes/growth/GrowthTexts.h"
+#include "heroes/config/EffectTexts.h"
 
 #include "frame/LanguageMgr.h"
-#include "frame/common/GameCommon.h"
-#include "heroes/HeroInfo.h"
-#include "heroes/config/HeroConfigInfo.h"
-#include "heroes/config/HeroResMgr.h"
-#include "tables/keys/playerLv.h"
+#include "heroes/config/PanelEffect.h"
 #include "tables/keys/uiIcon.h"
 
 namespace kestrun {
@@ -20,24 +16,14 @@ std::string IconText(std::string_view id, uiIconType column) {
 
 } // namespace
 
-std::string ColouredHeroName(const HeroInfo& hero) {
-    return fmt::format("<color={}>{}</color>", GameCommon::getQualityNameColor(hero.quality),
-                       hero.Config().HeroNameString());
-}
-
-std::string HeroLevelName(const HeroInfo& hero) {
-    const int wording = Tables::playerLv().Int(GradeKey(hero.quality, hero.level), playerLvType::levelName);
-    return LanguageMgr::Format(wording, hero.level);
-}
-
 std::string EffectValueText(const panelEftBean& effect) {
     return effect.IsFixed() ? FormatFloat(effect.num) : FormatFixed(effect.num * 100, 1) + "%";
 }
 
-std::string EffectScopeText(const panelEftBean& effect) {
+std::string EffectScopeText(const panelEftBean& effect, std::string_view joint) {
     std::string scope;
     if (effect.IsInitBd())
-        scope = LanguageMgr::Format("growth.scope", LanguageMgr::GetValue(initialWeaponText));
+        scope = LanguageMgr::Format(joint, LanguageMgr::GetValue(initialWeaponText));
     if (effect.IsBase())
         scope += LanguageMgr::GetValue(baseText);
     return scope;
