@@ -94,11 +94,11 @@ void EvolveView::Bind(Binder& layout) {
 }
 
 void EvolveView::AddEvent() {
-    GlobalEvent::AddEvent(redDotConfigKey::Root_Evolve_Upgrade, {this, &EvolveView::UpdateRedPoint});
+    GlobalEvent::AddEvent(redDotConfigKey::Root_Evolve_Upgrade, {this, &EvolveView::ShowCosts});
 }
 
 void EvolveView::RemoveEvent() {
-    GlobalEvent::RemoveEvent(redDotConfigKey::Root_Evolve_Upgrade, {this, &EvolveView::UpdateRedPoint});
+    GlobalEvent::RemoveEvent(redDotConfigKey::Root_Evolve_Upgrade, {this, &EvolveView::ShowCosts});
 }
 
 void EvolveView::WhenDisabled() {
@@ -106,20 +106,9 @@ void EvolveView::WhenDisabled() {
 }
 
 void EvolveView::refreshUI(const std::string& id, bool isUpdatePanel) {
-    const UpgradeMgr& rules = UpgradeMgr::Instance();
     info = HeroDataMgr::Instance().getHeroInfo(id);
     btnReset->SetInteractable(info->level > 1);
-    UpdateRedPoint();
-
-    FillCells(upgradeCost, ParseMaterialList(rules.getUpgradeCostMaterialStr(info->quality, info->level)),
-              &MaterialCostItem::Show);
-    const int reach = rules.getMaxUpgradeLevel(info->quality, info->star, info->level);
-    const MaterialCounts wholeCost = rules.getUpgradeCost(info->level, reach, info->quality);
-    FillCells(fastCost, wholeCost, &MaterialCostItem::ShowCount);
-    btnFastUpgrade->SetInteractable(!wholeCost.empty());
-    noFastNote->SetActive(wholeCost.empty());
-    noFastNote->SetText(IsAtLevelCap(*info) ? TopLevelText() : LanguageMgr::GetNamed("growth.noFast"));
-
+    ShowCosts();
     if (isUpdatePanel)
         updatePanel();
     upgradeNode->SetActive(false);
@@ -132,8 +121,23 @@ void EvolveView::updatePanel() {
         stat->Show(*info);
 }
 
+void EvolveView::ShowCosts() {
+    if (!info)
+        return;
+    const UpgradeMgr& rules = UpgradeMgr::Instance();
+    FillCells(upgradeCost, ParseMaterialList(rules.getUpgradeCostMaterialStr(info->quality, info->level)),
+              &MaterialCostItem::Show);
+    const int reach = rules.getMaxUpgradeLevel(info->quality, info->star, info->level);
+    const MaterialCounts wholeCost = rules.getUpgradeCost(info->level, reach, info->quality);
+    FillCells(fastCost, wholeCost, &MaterialCostItem::ShowCount);
+    btnFastUpgrade->SetInteractable(!wholeCost.empty());
+    noFastNote->SetActive(wholeCost.empty());
+    noFastNote->SetText(IsAtLevelCap(*info) ? TopLevelText() : LanguageMgr::GetNamed("growth.noFast"));
+    UpdateRedPoint();
+}
+
 void EvolveView::UpdateRedPoint() {
-    const bool isLit = info && UpgradeMgr::Instance().canUpgrade(info->quality, info->star, info->level);
+    const bool isLit = UpgradeMgr::Instance().canUpgrade(info->quality, info->star, info->level);
     for (const Ref<Node>& dot : redPoints)
         dot->SetActive(isLit);
 }
@@ -161,7 +165,6 @@ void EvolveView::onBtnFastUpgrade() {
         return;
     UpgradeMgr& rules = UpgradeMgr::Instance();
     const int reach = rules.getMaxUpgradeLevel(info->quality, info->star, info->level);
-    // The button may still be lit from before something else took the materials.
     if (reach == info->level)
         return;
     rules.addLevel(info->id, reach);

@@ -43,6 +43,8 @@ private:
     void WhenDisabled() override;
 
     void updatePanel();
+    /// With the red dots. It follows their recount, since an offer may sell the materials while the tab is on show.
+    void ShowCosts();
     void UpdateRedPoint();
     void onBtnUpgradeClick();
     void onBtnFastUpgrade();

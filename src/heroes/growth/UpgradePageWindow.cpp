@@ -112,6 +112,8 @@ void UpgradePageWindow::updateLevel() {
 void UpgradePageWindow::updateRedpoint() {
     redPointNode->SetActive(UpgradeMgr::Instance().canUpgrade(curHero));
     upstageRedPointNode->SetActive(UpgradeMgr::Instance().isEnoughUpstage(curHero, false));
+    if (state == EvolveViewState::upstage)
+        upstageView->ShowCosts();
 }
 
 void UpgradePageWindow::updateView() {

@@ -59,6 +59,10 @@ void UpstageView::refreshUI(SharedHero hero) {
     info = std::move(hero);
     preview->updateHero(*info);
     FillCells(descItem, UpstageRows::Sentences(*info), &UpstageDescItem::updateDesc);
+    ShowCosts();
+}
+
+void UpstageView::ShowCosts() {
     updateCostList();
     updateBtn();
 }

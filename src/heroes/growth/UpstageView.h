@@ -28,6 +28,8 @@ class UpstageView final : public Component {
 public:
     void Bind(Binder& layout) override;
     void refreshUI(SharedHero hero);
+    /// The cost and the button alone, for when the player's materials have changed.
+    void ShowCosts();
 
 private:
     void WhenEnabled() override { canUpstage = true; }

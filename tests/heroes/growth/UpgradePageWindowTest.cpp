@@ -2,7 +2,9 @@
 
 #include "heroes/HeroEvents.h"
 #include "heroes/HeroTest.h"
+#include "items/MaterialsMgr.h"
 #include "shop/offers/UserOpMgr.h"
+#include "tables/keys/materials.h"
 #include "tables/keys/windowTips.h"
 #include "ui/framework/UIManager.h"
 #include "ui/tips/GameTopTip.h"
@@ -57,6 +59,20 @@ TEST_F(UpgradePageWindowTest, StarsRaiseTheCombatValues) {
     Pin(Hero(best).Config().starExtra, "p203,1,0.5;p203,0,7");
     GlobalEvent::DispatchEvent(EMUpgradeHeroChange::changeHero, {best});
     EXPECT_EQ(ParseInt(Health()), base * 3 / 2 + 7);
+}
+
+TEST_F(UpgradePageWindowTest, MaterialsThatArriveMeanwhileCountAtOnce) {
+    Hold("matCoin", 0);
+    AddHero("hero002");
+    Open(best);
+    MaterialsMgr::AddNum(materialsKey::matCoin, 1000);
+    player.Tap("btnFastUpgrade");
+    EXPECT_GT(Hero(best).level, 1);
+
+    player.Tap("tabUpstage");
+    EXPECT_EQ(CountShown("upstageView/redPointNode"), 0u);
+    MaterialsMgr::AddNum(materialsKey::matTuBian, 1000);
+    EXPECT_EQ(CountShown("upstageView/redPointNode"), 1u);
 }
 
 TEST_F(UpgradePageWindowTest, ClosingAllWindowsEndsItsSubscriptions) {
