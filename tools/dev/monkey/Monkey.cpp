@@ -72,7 +72,7 @@ private:
 
         std::vector<std::string> broken = BrokenRules();
         if (actionsAway > longestOuting + triesToLeave)
-            broken.push_back("there is no way out of this screen");
+            broken.emplace_back("there is no way out of this screen");
         for (const std::string& rule : broken)
             Report(rule);
         return broken.empty();
