@@ -2,6 +2,7 @@
 
 #include "engine/net/Address.h"
 #include "support/ScriptedServer.h"
+#include "support/SelfSignedServer.h"
 
 #include <gmock/gmock.h>
 
@@ -33,6 +34,12 @@ TEST(HttpTransfer, ASilentConnectionNeverBlocksAndCanBeAbandoned) {
     HttpTransfer transfer({server.Address(), {{"Content-Length", "1"}}});
     for (int frame = 0; frame < 100; ++frame)
         ASSERT_FALSE(transfer.Poll());
+}
+
+TEST(HttpTransfer, NothingIsSentToAServerThatVouchesForItself) {
+    SelfSignedServer server;
+    EXPECT_THAT(Send({server.Address(), {}, "the save"}).error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(server.Received(), "");
 }
 
 TEST(HttpTransfer, PlainHttpStaysOnThisMachine) {
