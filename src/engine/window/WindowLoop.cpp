@@ -4,6 +4,7 @@
 #include "engine/app/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UserInterface.h"
 #include "engine/window/Window.h"
 
 #include <chrono>
@@ -25,6 +26,12 @@ Stopwatch::duration FramePeriod() {
     return Stopwatch::duration(std::chrono::seconds(1)) / (target > 0 ? target : maxFrameRate);
 }
 
+/// For a paused game, whose window may have changed its shape.
+void Repaint(Renderer& renderer) {
+    Use<UserInterface>().LayOut();
+    renderer.Present();
+}
+
 } // namespace
 
 void RunInWindow(App& app, Window& window) {
@@ -39,15 +46,14 @@ void RunInWindow(App& app, Window& window) {
             break;
         const bool wasPaused = app.IsInBackground();
         app.SetPaused(!window.IsInFront());
-        if (app.IsInBackground()) {
-            Guarded([&] { renderer.Present(); });
-            continue;
-        }
 
         const Stopwatch::time_point now = Stopwatch::now();
-        if (wasPaused)
-            lastFrame = now - FramePeriod();
-        app.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        const Stopwatch::duration passed = wasPaused ? FramePeriod() : now - lastFrame;
+        lastFrame = now;
+        if (app.IsInBackground())
+            Guarded([&] { Repaint(renderer); });
+        else
+            app.Step(std::chrono::duration<float>(passed).count());
         // Time lost to a slow frame is not made up for with a burst of quick ones.
         due = std::max(due + FramePeriod(), Stopwatch::now());
         std::this_thread::sleep_until(due);
