@@ -1,6 +1,7 @@
 #include "ui/framework/UIManager.h"
 #include "frame/events/GlobalEvent.h"
 #include "support/AppTest.h"
+#include "ui/framework/UISystemEvent.h"
 
 namespace kestrun {
 namespace {
@@ -90,6 +91,19 @@ TEST_F(UIManagerTest, AWindowThatClosesAsItStartsToEnterIsNeverShown) {
     Open("Lower");
     StepSeconds(1);
     EXPECT_EQ(window.steps, "open close ");
+}
+
+TEST_F(UIManagerTest, WatchersOfAllWindowsHearFirstAndTheirFailureStopsNothing) {
+    UISystemEvent::RegisterEvent("Tip", UIEvent::OnOpen, {this, [this] { events += "tip "; }});
+    UISystemEvent::RegisterAllUIEvent(UIEvent::OnOpen, {this, [this] {
+                                                            events += "any ";
+                                                            throw std::runtime_error("broken");
+                                                        }});
+    EXPECT_EQ(Open("Tip")->steps, "open ");
+    EXPECT_THAT(TakeFailures(), testing::ElementsAre("UISystemEvent Dispatch error:broken"));
+    UISystemEvent::RemoveAllUIEvent(UIEvent::OnOpen, this);
+    Open("Lower");
+    EXPECT_EQ(events, "show any tip show ");
 }
 
 TEST_F(UIManagerTest, DestroyingTakesOpenAndHiddenWindowsOnceEach) {

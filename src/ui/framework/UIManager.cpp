@@ -132,7 +132,10 @@ Ref<UIWindowBase> UIManager::GetUI(const std::string& UIName) {
 }
 
 Ref<UIWindowBase> UIManager::GetHideUI(const std::string& UIName) {
-    return LastOf(Instance().s_hideUIs.Find(UIName));
+    const Ref<UIWindowBase> window = LastOf(Instance().s_hideUIs.Find(UIName));
+    if (window)
+        Log::Info("UIManager:: {}", UIName);
+    return window;
 }
 
 UIWindowBase& UIManager::GetUIWindowByEventKey(std::string_view key) {
@@ -140,7 +143,8 @@ UIWindowBase& UIManager::GetUIWindowByEventKey(std::string_view key) {
         if (window->UIEventKey() == key)
             return *window;
     }
-    throw std::out_of_range(fmt::format("UIManager: GetUIWindowByEventKey error dont find UI name: ->{}<-", key));
+    throw std::out_of_range(fmt::format("UIManager: GetUIWindowByEventKey error dont find UI name: ->{}<-  {}", key,
+                                        key.substr(0, key.size() - 1)));
 }
 
 std::vector<Ref<UIWindowBase>> UIManager::OpenWindows() {
@@ -210,6 +214,7 @@ void UIManager::DestroyUI(UIWindowBase& window) {
     UIManager& manager = Instance();
     if (window.GetNode().IsDoomed())
         return;
+    Log::Info("UIManager DestroyUI {}", window.UIName());
     window.GetNode().Destroy();
     if (GetIsExits(window))
         manager.RemoveUI(window);
@@ -270,8 +275,10 @@ void UIManager::AddUI(UIWindowBase& window) {
 }
 
 void UIManager::RemoveUI(UIWindowBase& window) {
-    if (std::erase(s_UIs[window.UIName()], Ref(&window)) == 0)
-        throw std::logic_error(fmt::format("UIManager: RemoveUI error dont find UI: ->{}<-", window.UIName()));
+    auto* windows = s_UIs.Find(window.UIName());
+    if (!windows || std::erase(*windows, Ref(&window)) == 0)
+        throw std::logic_error(fmt::format("UIManager: RemoveUI error dont find {0}: ->{1}<-  {1} ({2})",
+                                           windows ? "UI" : "UI name", window.UIName(), DescribeType(typeid(window))));
     if (!IsHasUIShowing())
         GlobalEvent::DispatchEvent(EMCommonEvent::UIEmpty);
 }
