@@ -10,6 +10,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(UpdateMgr);
+
 bool UpdateMgr::bIsPause() {
     return Instance()._bPause || GameUIPopupQueue::Instance().HasPopup();
 }

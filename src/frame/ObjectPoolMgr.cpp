@@ -5,6 +5,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(ObjectPoolMgr);
+
 template <class Source>
 Node& ObjectPoolMgr::Take(std::string_view key, const Source& source, bool active) {
     Ref<Node> copy = TakeIdle(key);

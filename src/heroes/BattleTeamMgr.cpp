@@ -10,6 +10,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(BattleTeamMgr);
+
 namespace {
 
 constexpr std::string_view teamsKey = "BattleTeam";

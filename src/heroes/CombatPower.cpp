@@ -32,6 +32,8 @@ float InitialWeaponPower(const PropertyAddCommon& properties, PropertyId id, con
 
 } // namespace
 
+REGISTER_CLASS(CombatPowerMgr);
+
 void CombatPowerMgr::Init() {
     using enum combatPowerType;
     for (const auto& row : Tables::combatPower().Rows()) {

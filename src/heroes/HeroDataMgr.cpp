@@ -13,6 +13,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(HeroDataMgr);
+
 namespace {
 
 constexpr std::string_view heroesKey = "heroInfos";

@@ -19,6 +19,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(UpgradeMgr);
+
 namespace {
 
 const HeroRes& Grade(int quality, int star) {

@@ -5,6 +5,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(DropedItemManager);
+
 const DropedItemManager::Items& DropedItemManager::getLevelPassDropItems() {
     for (const auto& entry : Tables::award().Entries(FightInfo::LevelID(), awardType::award))
         addItem(entry[0], ParseInt(entry.at(1)));

@@ -12,6 +12,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(LevelDropManager);
+
 namespace {
 
 std::vector<std::string> SkillPool() {

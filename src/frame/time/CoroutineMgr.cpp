@@ -17,6 +17,8 @@ Routine WaitCheckFun(std::function<bool()> check, Callback<> complete, float spa
 
 } // namespace
 
+REGISTER_CLASS(CoroutineMgr);
+
 void CoroutineMgr::WaitForCheckFun(std::function<bool()> checkFun, Callback<> Complete, float space) {
     if (checkFun())
         Complete();

@@ -1,5 +1,6 @@
 #include "frame/time/CountDownTimerManager.h"
 
+#include "engine/app/Log.h"
 #include "frame/save/SaveMgr.h"
 #include "frame/time/GameTimeHelper.h"
 
@@ -84,6 +85,7 @@ void CountDownTimerManager::RefreshCountDownTimerDatas(const std::vector<CountDo
 
 void CountDownTimerManager::save() const {
     SaveMgr::SetMap(timersKey, countDownTimerMap);
+    Log::Info("jsonStr: {}", SaveMgr::GetString(timersKey));
 }
 
 } // namespace kestrun

@@ -7,6 +7,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(GameTimeMgr);
+
 void GameTimeMgr::InvokeAll() {
     for (const Schedule* schedule : {&minute, &tenSeconds}) {
         for (const Tracker& tracker : std::vector(schedule->trackers))

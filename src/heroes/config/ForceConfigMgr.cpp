@@ -4,6 +4,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(ForceConfigMgr);
+
 HeroForceId ParseHeroForceId(std::string_view text) {
     using enum HeroForceId;
     static constexpr std::pair<std::string_view, HeroForceId> names[] = {

@@ -4,6 +4,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(HeroBdLvConfigMgr);
+
 void HeroBdLvConfigMgr::Init() {
     dic.clear();
     using enum heroBdLvType;

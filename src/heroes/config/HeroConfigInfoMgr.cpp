@@ -7,6 +7,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(HeroConfigInfoMgr);
+
 namespace {
 
 HeroConfigInfo ReadRow(const TableRow<heroLvType>& row) {

@@ -6,6 +6,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(HeroResMgr);
+
 namespace {
 
 std::optional<HeroResExpend> ReadExpend(const TableRow<heroReslType>& row) {

@@ -7,6 +7,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(DrawCardMgr);
+
 namespace {
 
 constexpr std::string_view drawDataKey = "draw_card_data";

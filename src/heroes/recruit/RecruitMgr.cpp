@@ -12,6 +12,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(RecruitMgr);
+
 namespace {
 
 constexpr std::string_view queueKey = "recruitQueueLists";

@@ -7,6 +7,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(GeniusMgr);
+
 namespace {
 
 GeniusMgr::GeniusUnlockType ParseUnlockType(std::string_view text) {

@@ -83,6 +83,8 @@ TaskAddtion VipBonuses() {
 
 } // namespace
 
+REGISTER_CLASS(SuddenTaskMgr);
+
 void SuddenTaskMgr::Init() {
     board = SaveMgr::GetList<SuddenDataBean>(boardKey);
 }

@@ -95,6 +95,8 @@ const std::string& BaseAward() {
 
 } // namespace
 
+REGISTER_CLASS(PatrolMgr);
+
 void PatrolMgr::Init() {
     patrolHeroIds = SaveMgr::GetString(teamKey);
     lastCollectTime = SaveMgr::GetLong(lastCollectTimeKey, GameTimeHelper::GetTimeStamp());

@@ -23,6 +23,8 @@ void ShowIfAnyLit(RedDotData& data, const RedDotEntries& entries) {
 
 } // namespace
 
+REGISTER_CLASS(RedDotMgr);
+
 void RedDotMgr::WhenCreated() {
     GlobalEvent::AddEvent(EMCommonEvent::MaterialChange, {this, &RedDotMgr::RefreshMatRedot});
 }

@@ -4,6 +4,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(TaskConfigMgr);
+
 TaskConfig::TaskConfig(std::string_view id) : taskId(id) {
     const auto row = Tables::taskCfg().GetByKey(id);
     taskType = row.Text(taskCfgType::taskType);

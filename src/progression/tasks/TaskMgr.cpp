@@ -72,6 +72,8 @@ void LoadPeriod(const Period& period, const std::string& currentStart, TaskList&
 
 } // namespace
 
+REGISTER_CLASS(TaskMgr);
+
 TaskMgr::TaskMgr()
     : dailyTasks(DailyTaskKey, redDotConfigKey::Root_Main_Task_daily),
       weeklyTasks(WeeklyTaskKey, redDotConfigKey::Root_Main_Task_weekly),

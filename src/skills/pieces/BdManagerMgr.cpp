@@ -10,6 +10,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(BdManagerMgr);
+
 namespace {
 
 constexpr std::string_view usedPageKey = "BdManager_UsedPage_";

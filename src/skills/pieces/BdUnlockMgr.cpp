@@ -9,6 +9,8 @@
 
 namespace kestrun {
 
+REGISTER_CLASS(BdUnlockMgr);
+
 namespace {
 
 /// A type and its argument.
