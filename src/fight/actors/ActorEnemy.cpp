@@ -23,7 +23,6 @@ namespace {
 
 /// A monster that blows up at its death does no harm by touch.
 constexpr const char* selfDestructSkill = "ms004";
-constexpr AudioKey deathSound = AudioKey::GuaiWuAiDaBeiYong;
 constexpr float repelPerForce = 100;
 /// Next to nothing, and alike for all: a repel of 100 throws a monster back at 4 units a second for the time of its
 /// stun.
@@ -155,7 +154,7 @@ bool ActorEnemy::TakeHit(DamageInfo& info) {
         return false;
     ActorBase::DoDamage(info);
     if (Hp() - info.fDamage <= 0) {
-        AudioMgr::PlaySFX2D(deathSound);
+        AudioMgr::PlaySFX2D(AudioKey::GuaiWuAiDa);
         OnDeath();
         return false;
     }

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/LanguageMgr.h"
+#include "frame/audio/AudioMgr.h"
 #include "frame/time/DelayCB.h"
 #include "heroes/HeroDataMgr.h"
 #include "heroes/UpgradeMgr.h"
@@ -95,6 +96,7 @@ void UpstageView::upstage() {
     UpgradeMgr::Instance().addStar(info->id);
     refreshUI(info);
     preview->playUpstageEffect();
+    AudioMgr::PlaySFX2D(AudioKey::TuBianSuccess);
     DelayCB::DelayCallBack(lockSeconds, {this, [this] { canUpstage = true; }});
 }
 
