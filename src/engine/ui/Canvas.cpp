@@ -63,7 +63,8 @@ Node* HitTree(Node& node, Vec2 point) {
         if (Node* hit = IsShown(node.Child(i)) ? HitTree(node.Child(i), point) : nullptr)
             return hit;
     }
-    if (!widget)
+    // Asking a node for its handlers costs far more than this.
+    if (!widget || !Covers(*widget, point, smallestTarget))
         return nullptr;
     const bool answers = Handles<PointerHandler>(node) || Handles<DragHandler>(node);
     return (answers || widget->blocks) && Covers(*widget, point, answers ? smallestTarget : 0) ? &node : nullptr;

@@ -157,9 +157,8 @@ std::optional<Vec2> TapPoint(Node& node) {
     return std::nullopt;
 }
 
-std::vector<Ref<Node>> TappableNodes() {
-    return Search({Use<Scene>().Top()}, false,
-                  [](Node& node) { return Handles<PointerHandler>(node) && TapPoint(node); });
+std::vector<Ref<Node>> NodesThatAnswerTaps() {
+    return Search({Use<Scene>().Top()}, false, Handles<PointerHandler>);
 }
 
 std::string DescribeWidgets(Node& root) {

@@ -28,8 +28,8 @@ std::string TextOf(Node& node);
 Node* TapReceiver(Node& node);
 /// A point on the screen at which a tap on the node reaches its receiver.
 std::optional<Vec2> TapPoint(Node& node);
-/// Everything that a tap can reach now.
-std::vector<Ref<Node>> TappableNodes();
+/// The active nodes that answer taps, covered or not.
+std::vector<Ref<Node>> NodesThatAnswerTaps();
 
 /// The active widgets on and below a node, one to a line, with rectangles, pictures and texts.
 std::string DescribeWidgets(Node& root);

@@ -7,6 +7,7 @@
 #include "engine/app/Clock.h"
 #include "engine/net/Http.h"
 #include "engine/render/Output.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UserInterface.h"
 #include "fight/GameMgr.h"
 #include "fight/UpdateMgr.h"
@@ -16,6 +17,10 @@
 #include "fight/hud/GameUI.h"
 #include "fight/pickups/SpecialBox.h"
 #include "fight/waves/ActorMgr.h"
+#include "frame/startup/GameInit.h"
+#include "items/MaterialsMgr.h"
+#include "items/RewardMgr.h"
+#include "tables/keys/materials.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +30,7 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr float longFrame = 0.1f;
+constexpr float shareDrawn = 0.05f;
 constexpr float longPressSeconds = 1.2f;
 
 void Push(Kind kind, Vec2 position) {
@@ -51,7 +57,8 @@ void Antics::DoAnything() {
                                         {1.2f, &Antics::MoveClock},
                                         {0.4f, &Antics::SwitchAway},
                                         {0.25f, &Antics::Restart},
-                                        {0.3f, &Antics::ToggleNetwork}};
+                                        {0.3f, &Antics::ToggleNetwork},
+                                        {0.3f, &Antics::ChangeFortune}};
     static constexpr Habit inFights[] = {{55, &Antics::Steer},    {30, &Antics::HurryFight},  {3, &Antics::Tap},
                                          {1, &Antics::DoubleTap}, {1, &Antics::TapTwoThings}, {2, &Antics::PressKey},
                                          {1, &Antics::MoveClock}, {1, &Antics::SwitchAway},   {0.7f, &Antics::Restart}};
@@ -61,6 +68,9 @@ void Antics::DoAnything() {
         DoOneOf(inFights);
     else
         DoOneOf(inMenus);
+    // Without a display nothing is drawn.
+    if (chance.Value() < shareDrawn)
+        Use<Renderer>().ListFrame();
 }
 
 void Antics::TryToLeave() {
@@ -178,7 +188,7 @@ void Antics::HurryFight() {
         SetFightProgress(std::min(game.mgrResume.fMissionProgress + chance.Range(0.05f, 0.3f), 1.f));
     } else if (draw < 0.75f) {
         note("gain experience");
-        GameUI::Instance().UpdatePlayerExp(chance.Range(1, 200));
+        GameUI::Instance().UpdatePlayerExp(chance.Range(1, 1500));
     } else if (draw < 0.82f) {
         note("find a chest");
         SpecialBox::Place(leader.Position() + chance.InsideUnitCircle());
@@ -199,7 +209,7 @@ void Antics::HurryFight() {
 void Antics::MoveClock() {
     constexpr int minute = 60, hour = 60 * minute, day = 24 * hour;
     constexpr int spans[] = {10 * minute, 3 * hour, 12 * hour, 2 * day, 9 * day, 70 * day};
-    const int span = spans[chance.Range(0, static_cast<int>(std::size(spans)))];
+    const int span = AnyOf(spans, chance);
     const int seconds = chance.Range(0, span) * (chance.Value() < 0.25f ? -1 : 1);
     note(fmt::format("move the clock by {} s", seconds));
     static_cast<SteppedClock&>(Use<Clock>()).Move(std::int64_t{seconds} * 1000);
@@ -220,7 +230,7 @@ void Antics::Restart() {
                                             SystemLanguage::ChineseTraditional};
     note("restart");
     const bool wasOffline = Use<Http>().offline;
-    run.options.language = languages[chance.Range(0, static_cast<int>(std::size(languages)))];
+    run.options.language = AnyOf(languages, chance);
     run.options.screenHeight = chance.Range(1280, 1601);
     run.Reopen();
     Use<Http>().offline = wasOffline;
@@ -232,6 +242,20 @@ void Antics::ToggleNetwork() {
     bool& offline = Use<Http>().offline;
     offline = !offline && chance.Value() < 0.5f;
     note(offline ? "drop the network" : "have the network");
+}
+
+// Otherwise a rich save would never meet a shortage, and a new one would soon have no stamina to fight with.
+void Antics::ChangeFortune() {
+    constexpr materialsKey currencies[] = {materialsKey::matCash, materialsKey::matCoin, materialsKey::matLife};
+    if (!GameInit::Instance().bLoaded)
+        return Wait();
+    const materialsKey key = AnyOf(currencies, chance);
+    const bool loses = chance.Value() < 0.3f;
+    note(fmt::format("{} {}", loses ? "lose all" : "find some", NameOf(key)));
+    if (loses)
+        MaterialsMgr::DelNum(std::string(NameOf(key)), MaterialsMgr::GetNum(key));
+    else
+        RewardMgr::ObtainReward(key, chance.Range(1, 20'000), ItemPlayType::Default);
 }
 
 Vec2 Antics::Aim(std::string_view verb, Curiosity::Mood mood) {

@@ -45,6 +45,7 @@ private:
     void SwitchAway();
     void Restart();
     void ToggleNetwork();
+    void ChangeFortune();
 
     /// Notes the verb with what it chose. Anywhere, if nothing can be tapped.
     Vec2 Aim(std::string_view verb, Curiosity::Mood mood = Curiosity::Mood::Exploring);

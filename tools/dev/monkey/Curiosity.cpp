@@ -7,38 +7,46 @@
 namespace kestrun {
 namespace {
 
-constexpr float exitWhileExploring = 0.3f;
+constexpr std::string_view exits[] = {"close", "m_bgMask", "back"};
+/// The buttons behind which lie the fight, the account and the missions, which blind taps seldom get through to.
+constexpr std::string_view gateways[] = {"StartGameBtn", "start", "main",    "logIn",   "getCode",
+                                         "code",         "login", "confirm", "missions"};
+
+constexpr float exitWhileExploring = 0.4f;
 constexpr float exitWhileLeaving = 20;
+constexpr float gateway = 4;
 constexpr float greyButton = 0.2f;
 
 float Appeal(const Node& node, Curiosity::Mood mood) {
-    if (node.name == "close" || node.name == "m_bgMask" || node.name == "back")
+    if (std::ranges::count(exits, node.name) > 0)
         return mood == Curiosity::Mood::Leaving ? exitWhileLeaving : exitWhileExploring;
-    const Button* button = node.TryGet<Button>();
-    return button && !button->IsInteractable() ? greyButton : 1;
+    if (const Button* button = node.TryGet<Button>(); button && !button->IsInteractable())
+        return greyButton;
+    return std::ranges::count(gateways, node.name) > 0 ? gateway : 1;
 }
 
 } // namespace
 
 Ref<Node> Curiosity::Choose(Mood mood) {
     std::map<std::string, std::vector<Ref<Node>>> alike;
-    for (const Ref<Node>& node : TappableNodes())
+    for (const Ref<Node>& node : NodesThatAnswerTaps())
         alike[node->Path()].push_back(node);
 
-    const std::pair<const std::string, std::vector<Ref<Node>>>* chosen = nullptr;
-    float total = 0;
-    for (const auto& group : alike) {
-        const auto& [path, nodes] = group;
-        const float freshness = mood == Mood::Leaving ? 1 : 1 / std::sqrt(1.f + static_cast<float>(timesChosen[path]));
-        const float weight = Appeal(*nodes.front(), mood) * freshness * std::sqrt(static_cast<float>(nodes.size()));
-        total += weight;
-        if (chance.Value() * total <= weight)
-            chosen = &group;
+    // A race with a random time for each node is a weighted draw, and only the first few need the costly hit test.
+    std::multimap<float, Ref<Node>> race;
+    for (const auto& [path, nodes] : alike) {
+        const std::size_t staleness = mood == Mood::Leaving ? 1 : 1 + timesChosen[path];
+        const float share = 1 / std::sqrt(static_cast<float>(staleness * nodes.size()));
+        for (const Ref<Node>& node : nodes)
+            race.emplace(-std::log(1 - chance.Value()) / (Appeal(*node, mood) * share), node);
     }
-    if (!chosen)
-        return {};
-    ++timesChosen[chosen->first];
-    return chosen->second[chance.Range(0, static_cast<int>(chosen->second.size()))];
+    for (const auto& [time, node] : race) {
+        if (TapPoint(*node)) {
+            ++timesChosen[node->Path()];
+            return node;
+        }
+    }
+    return {};
 }
 
 } // namespace kestrun

@@ -3,6 +3,7 @@
 #include "desktop/Desktop.h"
 #include "dev/drive/Driver.h"
 #include "dev/drive/WidgetSearch.h"
+#include "dev/monkey/Curiosity.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/InputField.h"
 
@@ -10,10 +11,6 @@ namespace kestrun {
 namespace {
 
 using Texts = std::vector<std::string>;
-
-const std::string& AnyOf(const Texts& texts, RandomStream& chance) {
-    return texts[chance.Range(0, static_cast<int>(texts.size()))];
-}
 
 Texts AnswersFor(std::string_view field) {
     if (field == "phone")
@@ -49,7 +46,7 @@ void TypeRubbish(RandomStream& chance) {
 
 bool FillInForm(RandomStream& chance) {
     bool found = false;
-    for (const Ref<Node>& node : TappableNodes()) {
+    for (const Ref<Node>& node : NodesThatAnswerTaps()) {
         if (InputField* field = node->TryGet<InputField>()) {
             field->SetText(AnyOf(AnswersFor(node->name), chance));
             found = true;
