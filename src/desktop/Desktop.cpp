@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::string_view saveRestoredText = "@host.saveRestored";
 constexpr std::string_view saveLostText = "@host.saveLost";
+constexpr std::string_view valueDamagedText = "@host.valueDamaged";
 constexpr std::string_view saveFailingText = "@host.saveFailing";
 constexpr std::string_view saveWorkingText = "@host.saveWorking";
 
@@ -45,6 +46,7 @@ void Desktop::Init() {
         Use<Device>().id = KeptDeviceId(options.dataFolder / "device-id");
     }
     Use<Prefs>().failingChanged.Add(this, &Desktop::OnSaveFailing);
+    Use<Prefs>().damageKept.Add(this, [this] { saveWarning = valueDamagedText; });
     Use<Http>().lockstep = options.repeatable;
 
     const bool paymentsAreLocal = options.settings.paymentAddress.empty();

@@ -13,6 +13,7 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace kestrun {
 namespace {
@@ -26,6 +27,12 @@ struct Options {
     std::filesystem::path settingsFile;
     bool keepLog = false;
 };
+
+/// Not when the game was started from a menu, which sends it to a log.
+bool IsErrorStreamRead() {
+    std::error_code ignored;
+    return isatty(STDERR_FILENO) || std::filesystem::is_fifo("/dev/stderr", ignored);
+}
 
 void Play(const Options& options) {
     App app;
@@ -65,6 +72,8 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "kestrun: {}\n", failure.what());
+        if (!kestrun::IsErrorStreamRead())
+            kestrun::Window::Alert("Kestrun", failure.what());
         return EXIT_FAILURE;
     }
 }

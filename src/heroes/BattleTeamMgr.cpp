@@ -33,6 +33,11 @@ void BattleTeamMgr::Init() {
     teamDic.Clear();
     for (const TempTeamHeroInfo& seat : SaveMgr::GetList<TempTeamHeroInfo>(teamsKey))
         teamDic[seat.teamIndex].push_back({seat.index, seat.id});
+    // Seats that have outlived a damaged roster could neither fight nor be cleared.
+    if (teamDic.size() > 0 && HeroDataMgr::Instance().heroInfos().empty()) {
+        SaveMgr::SetAside(teamsKey);
+        teamDic.Clear();
+    }
 }
 
 bool BattleTeamMgr::addHeroInTeam(int teamId, const std::string& id, int index) {

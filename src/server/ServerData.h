@@ -54,6 +54,10 @@ public:
     void SaveUserAllData(std::string_view playerId, const Json& record, Callback<bool> callback);
     /// Calls back true once the server's record is in the store, which it unseals, and false with the store untouched.
     void GetUserAllData(std::string_view playerId, Callback<bool> callback);
+    /// Whether the last download failed although the server answered.
+    bool DownloadWasUnreadable() const { return downloadWasUnreadable; }
+    /// Goes on as a visitor, with the store unsealed, so that nothing is uploaded over the account's save.
+    void LeaveAccount();
     /// Does nothing for a visitor, or while the account's save has yet to be downloaded.
     void UpLoadCurAccountData();
 
@@ -66,6 +70,7 @@ private:
     static bool Restore(const Json& record);
 
     std::optional<UserAccountBean> account;
+    bool downloadWasUnreadable = false;
 };
 
 } // namespace kestrun

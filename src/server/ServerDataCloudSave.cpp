@@ -73,9 +73,11 @@ void ServerData::GetUserAllData(std::string_view playerId, Callback<bool> callba
         return CoroutineMgr::WaitForFrameEnd({this, [callback] { callback(Restore(Json::Object())); }});
 
     StartPostRequest(Params::GetUserAllDataUrl(), Json::Object({{"playerId", playerId}}).Write(),
-                     {this, [callback](NetState state, const std::string& reply) {
+                     {this, [this, callback](NetState state, const std::string& reply) {
                           const auto record = Json::TryParse(CustomDecrypt(reply).value_or(""));
-                          callback(state == NetState::Success && record && Restore(*record));
+                          const bool restored = state == NetState::Success && record && Restore(*record);
+                          downloadWasUnreadable = state == NetState::Success && !restored;
+                          callback(restored);
                       }});
 }
 
@@ -86,6 +88,13 @@ bool ServerData::Restore(const Json& record) {
     for (const auto& serializer : BackUpDelpoyer())
         serializer->ParseJson(record);
     return true;
+}
+
+void ServerData::LeaveAccount() {
+    SaveMgr::SetSealed(false);
+    SaveMgr::DeleteKey(UserAccountBean::playerIdKey);
+    SaveMgr::DeleteKey(UserAccountBean::phoneKey);
+    account.reset();
 }
 
 void ServerData::UpLoadCurAccountData() {

@@ -178,9 +178,10 @@ LocalServices::LocalServices(const Options& options) {
     try {
         server = std::make_unique<Server>(options);
     } catch (const DatabaseError& error) {
-        throw std::runtime_error(
-            fmt::format("the local services cannot use {}: {}. Without that file they start afresh.",
-                        (options.dataFolder / databaseName).string(), error.what()));
+        const bool isDamaged = dynamic_cast<const DamagedDatabase*>(&error);
+        throw std::runtime_error(fmt::format("the local services cannot use {}: {}. {}",
+                                             (options.dataFolder / databaseName).string(), error.what(),
+                                             isDamaged ? "Without that file they start afresh." : "Is the disk full?"));
     }
 }
 

@@ -254,6 +254,23 @@ TEST_F(AccountTest, AnEmptyDownloadHoldsTheLoadingScreenUntilARetrySucceeds) {
     AwaitLoading();
 }
 
+TEST_F(AccountTest, AnUnreadableDownloadLetsThePlayerOnAsAVisitorAndIsNotOverwritten) {
+    ScriptedServer server;
+    server.AnswerWith(ScriptedServer::Reply(200, "Anot a save"));
+    SaveMgr::SetString(UserAccountBean::playerIdKey, "77");
+    SaveMgr::SetBool("FirstPlayerGame", false);
+    RestartWith(SettingsFor(server.Address()));
+    EnterScene(GameInit::strLoading);
+    player.Tap("NetWorkErrorWindowWindow/leave");
+    player.Find("MainPage");
+    Settle();
+    for (const auto& request : server.Requests())
+        EXPECT_THAT(request, testing::Not(testing::HasSubstr("saveUserAllData")));
+
+    Restart();
+    EXPECT_FALSE(ServerData::Instance().IsLogIn());
+}
+
 TEST_F(AccountTest, ACodeIsSentOnceAMinuteUnlessSendingFails) {
     ScriptedServer server;
     RestartWith(SettingsFor(server.Address()));

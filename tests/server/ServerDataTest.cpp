@@ -99,7 +99,9 @@ TEST_F(ServerDataTest, ARestoreAddsAndOverwritesWhatItCanRead) {
                          R"({"int#x#more":"12","float#y":0.5,"string#account_phone":"9","bool#z":"1","version":"1",)"
                          R"("int#kept":"1.5","string#list":[]})"));
     EXPECT_THAT(results, ElementsAre(true));
-    EXPECT_EQ(Use<Prefs>().All(), (PrefValues{{"kept", 1}, {"x", 12}, {"y", 0.5f}, {"account_phone", "9"}}));
+    EXPECT_EQ(Use<Prefs>().All(),
+              (PrefValues{{"kept", 1}, {"x", 12}, {"y", 0.5f}, {"account_phone", "9"}, {"damaged.1.kept", "1.5"}}));
+    EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("damaged.1.kept")));
 }
 
 } // namespace

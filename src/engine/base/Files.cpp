@@ -23,7 +23,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 void WriteFile(const std::filesystem::path& file, std::string_view contents) {
     if (!(std::ofstream(file, std::ios::binary) << contents << std::flush))
-        throw std::runtime_error(file.string() + " cannot be written");
+        throw std::runtime_error(file.string() + " cannot be written. Is the disk full?");
 }
 
 } // namespace kestrun

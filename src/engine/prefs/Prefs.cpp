@@ -4,6 +4,7 @@
 #include "engine/app/Time.h"
 #include "engine/prefs/Database.h"
 
+#include <fmt/format.h>
 #include <utility>
 
 namespace kestrun {
@@ -33,6 +34,15 @@ void Prefs::Remove(std::string_view key) {
 void Prefs::Clear() {
     for (const auto& entry : std::exchange(values, {}))
         changedKeys.insert(entry.first);
+}
+
+void Prefs::KeepDamaged(std::string_view key, PrefValue value) {
+    std::string aside;
+    for (int number = 1; aside.empty() || Contains(aside); ++number)
+        aside = fmt::format("damaged.{}.{}", number, key);
+    Set(aside, std::move(value));
+    ReportFailure(fmt::format("the saved value {} cannot be read, and is kept as {}", key, aside));
+    damageKept();
 }
 
 void Prefs::OnPhase(Phase phase) {

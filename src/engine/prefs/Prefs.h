@@ -27,6 +27,8 @@ public:
     void Set(std::string_view key, PrefValue value);
     void Remove(std::string_view key);
     void Clear();
+    /// Keeps a value that the game cannot read under "damaged.N.KEY", where nothing overwrites it, and reports it.
+    void KeepDamaged(std::string_view key, PrefValue value);
     /// Makes this frame's commit survive a power cut; any commit survives the death of the process.
     void Flush() { flushWanted = true; }
 
@@ -36,6 +38,7 @@ public:
 
     /// Told true when commits begin to fail, and false when they work again.
     Signal<bool> failingChanged;
+    Signal<> damageKept;
     /// While true, `Set` and `Remove` are ignored.
     bool sealed = false;
 

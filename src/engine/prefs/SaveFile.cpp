@@ -12,6 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto createTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value)";
+/// SQLite's default, which every save has.
+constexpr std::uintmax_t pageBytes = 4096;
 
 fs::path WithSuffix(fs::path file, std::string_view suffix) {
     return file += suffix;
@@ -63,6 +65,16 @@ SaveFile::SaveFile() : database(NewSave()) {}
 
 SaveFile::SaveFile(const fs::path& file) {
     Lock(file);
+    try {
+        Open(file);
+    } catch (const DatabaseError& error) {
+        throw std::runtime_error(
+            fmt::format("the save {} cannot be opened ({}). Is the disk full? Nothing has been lost.", file.string(),
+                        error.what()));
+    }
+}
+
+void SaveFile::Open(const fs::path& file) {
     const fs::path lastGood = WithSuffix(file, ".last-good");
     if (!fs::exists(file) && !fs::exists(lastGood))
         CopyDatabase(*NewSave(), file);
@@ -86,7 +98,8 @@ void SaveFile::Lock(const fs::path& file) {
     fs::create_directories(fs::absolute(file).parent_path());
     lock.reset(std::fopen(WithSuffix(file, ".lock").c_str(), "we"));
     if (!lock)
-        throw std::runtime_error(fmt::format("the save {} cannot be written", file.string()));
+        throw std::runtime_error(
+            fmt::format("the save {} cannot be written. Is the disk full or read-only?", file.string()));
     if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0)
         throw std::runtime_error(fmt::format("the save {} is in use by another running game", file.string()));
 }
@@ -94,6 +107,9 @@ void SaveFile::Lock(const fs::path& file) {
 bool SaveFile::OpenIfSound(const fs::path& file) {
     // SQLite would take an emptied file for a new database, and drop its journal.
     if (!fs::exists(file) || fs::file_size(file) == 0)
+        return false;
+    // It would also fill up a cut page with zeros, which its check may miss. A log holds such a page whole.
+    if (fs::file_size(file) % pageBytes != 0 && !fs::exists(WithSuffix(file, "-wal")))
         return false;
     try {
         auto opened = std::make_unique<Database>(file);

@@ -39,6 +39,7 @@ public:
 
 private:
     void Lock(const std::filesystem::path& file);
+    void Open(const std::filesystem::path& file);
     bool OpenIfSound(const std::filesystem::path& file);
     void Recover(const std::filesystem::path& file, const std::filesystem::path& lastGood);
 

@@ -65,6 +65,10 @@ Window::Window(const std::string& title)
 
 Window::~Window() = default;
 
+void Window::Alert(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void Window::SetIcon(const Bitmap& icon) {
     SDL_SetWindowIcon(window.get(), SurfaceOf(icon).get());
 }

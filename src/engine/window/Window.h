@@ -22,6 +22,9 @@ public:
     explicit Window(const std::string& title);
     ~Window() override;
 
+    /// Shows a message box and waits for it to be closed. It needs no window, and does nothing without a display.
+    static void Alert(const std::string& title, const std::string& message);
+
     void SetIcon(const Bitmap& icon);
     /// Passes on what has happened since the last call, waiting up to that long for something to happen.
     void Pump(Input& input, int waitMilliseconds);

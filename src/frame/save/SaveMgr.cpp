@@ -8,8 +8,11 @@ namespace {
 
 template <class T>
 T Get(std::string_view key, T defaultValue) {
-    const T* stored = Use<Prefs>().Find<T>(key);
-    return stored ? *stored : defaultValue;
+    if (const T* stored = Use<Prefs>().Find<T>(key))
+        return *stored;
+    if (SaveMgr::HasKey(key))
+        SaveMgr::SetAside(key);
+    return defaultValue;
 }
 
 } // namespace
@@ -47,11 +50,32 @@ void SaveMgr::SetBool(std::string_view key, bool value) {
 }
 
 std::int64_t SaveMgr::GetLong(std::string_view key, std::int64_t defaultValue) {
-    return TryParseLong(GetString(key)).value_or(defaultValue);
+    Read(key, [&](const std::string& text) { defaultValue = ParseLong(text); });
+    return defaultValue;
 }
 
 void SaveMgr::SetLong(std::string_view key, std::int64_t value) {
     SetString(key, std::to_string(value));
+}
+
+bool SaveMgr::Read(std::string_view key, const std::function<void(const std::string&)>& parse) {
+    const std::string text = GetString(key);
+    if (text.empty())
+        return false;
+    try {
+        parse(text);
+        return true;
+    } catch (const std::exception&) {
+        SetAside(key);
+        return false;
+    }
+}
+
+void SaveMgr::SetAside(std::string_view key) {
+    Prefs& prefs = Use<Prefs>();
+    PrefValue damaged = prefs.All().at(std::string(key));
+    prefs.Remove(key);
+    prefs.KeepDamaged(key, std::move(damaged));
 }
 
 bool SaveMgr::HasKey(std::string_view key) {

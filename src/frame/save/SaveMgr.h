@@ -2,11 +2,15 @@
 
 #include "frame/save/Serialization.h"
 
+#include <functional>
+
 namespace kestrun {
 
 /// The game's typed gateway to the preference store, which holds all player state. It keeps nothing itself. The forms
 /// are fixed, since the cloud save carries them key by key: booleans are the integers 1 and 0, 64-bit integers are
 /// decimal text, and records (see engine/json/Record.h) are JSON text.
+///
+/// A value of the wrong type or form reads as missing, and is set aside first: see `Prefs::KeepDamaged`.
 class SaveMgr {
 public:
     SaveMgr() = delete;
@@ -22,11 +26,14 @@ public:
     static std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0);
     static void SetLong(std::string_view key, std::int64_t value);
 
-    /// A missing key or an empty text gives the default; any other text that does not parse throws.
+    /// Hands the key's text to `parse`. Gives false if there is none, or if `parse` throws, which sets it aside.
+    static bool Read(std::string_view key, const std::function<void(const std::string&)>& parse);
+
+    /// A missing key or an empty text gives the default.
     template <class Value>
     static Value GetObj(std::string_view key, Value defaultValue = {}) {
-        const std::string text = GetString(key);
-        return text.empty() ? std::move(defaultValue) : FromJsonText<Value>(text);
+        Read(key, [&](const std::string& text) { defaultValue = FromJsonText<Value>(text); });
+        return defaultValue;
     }
     static void SetObj(std::string_view key, const auto& value) { SetString(key, ToJsonText(value)); }
 
@@ -48,6 +55,8 @@ public:
         SetObj(key, DictionaryToJsonTools<Key, Value>(map));
     }
 
+    /// Moves the value of a key that exists out of the game's way, as damaged.
+    static void SetAside(std::string_view key);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     /// Also asks for a durable write, as FocusSave does.

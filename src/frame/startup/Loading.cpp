@@ -96,10 +96,22 @@ void Loading::CheckAccount() {
 
 void Loading::OnSaveDownloaded(bool succeeded) {
     if (!succeeded) {
-        UIManager::OpenUIWindow<NetWorkErrorWindowWindow>()->ClickCall = {this, &Loading::StartEntering};
+        const auto window = UIManager::OpenUIWindow<NetWorkErrorWindowWindow>();
+        window->ClickCall = {this, &Loading::StartEntering};
+        if (ServerData::Instance().DownloadWasUnreadable())
+            window->OfferWayOut({this, &Loading::GoOnAsVisitor});
         return;
     }
     ServerData::SetIsLoadedServerdata(true);
+    TakeUpSave();
+}
+
+void Loading::GoOnAsVisitor() {
+    ServerData::Instance().LeaveAccount();
+    TakeUpSave();
+}
+
+void Loading::TakeUpSave() {
     GameInit::Instance().RefreshMgr();
     RedDotMgr::Instance().UpdateAllRedPoint();
     GameTimeMgr::Instance().InvokeAll();
@@ -118,7 +130,7 @@ void Loading::EnterFirstScene() {
 }
 
 void Loading::TaskEvent() {
-    const std::string last = SaveMgr::GetString(lastLoginKey);
+    const std::string last = GameTimeHelper::SavedDay(lastLoginKey);
     if (!GameTimeHelper::TakeNewDay(lastLoginKey))
         return;
     TaskMgr& tasks = TaskMgr::Instance();

@@ -28,6 +28,8 @@ private:
     void ShowProgress(float share);
     void CheckAccount();
     void OnSaveDownloaded(bool succeeded);
+    void GoOnAsVisitor();
+    void TakeUpSave();
     void EnterFirstScene();
 
     Ref<Slider> slider;

@@ -51,9 +51,14 @@ std::string GameTimeHelper::GetDayStr() {
     return GetDateTimeString(dateFormat);
 }
 
+std::string GameTimeHelper::SavedDay(std::string_view preference) {
+    SaveMgr::Read(preference, DateTime::Parse);
+    return SaveMgr::GetString(preference);
+}
+
 bool GameTimeHelper::TakeNewDay(std::string_view preference) {
     const std::string today = GetDayStr();
-    if (SaveMgr::GetString(preference) == today)
+    if (SavedDay(preference) == today)
         return false;
     SaveMgr::SetString(preference, today);
     return true;

@@ -24,6 +24,8 @@ public:
     static bool GetTimeOut(std::string_view timestr);
 
     static std::string GetDayStr();
+    /// The day key that a preference holds; empty if it holds none.
+    static std::string SavedDay(std::string_view preference);
     /// Whether today differs from the day stored under this preference; if so, today is stored there.
     static bool TakeNewDay(std::string_view preference);
     /// The date of this week's Monday.

@@ -57,8 +57,14 @@ bool TaskList::SetReceived(const std::string& taskId, bool isReceived) {
     return true;
 }
 
-OrderedMap<std::string, std::string> TaskList::LoadTexts() const {
-    return SaveMgr::GetMap<std::string, std::string>(saveKey);
+bool TaskList::Load(const std::function<void(const Texts&)>& restore) {
+    Clear();
+    const bool loaded = SaveMgr::Read(saveKey, [&](const std::string& text) {
+        restore(FromJsonText<DictionaryToJsonTools<std::string, std::string>>(text).ToDictionary());
+    });
+    if (!loaded)
+        Clear();
+    return loaded;
 }
 
 std::string TaskList::Joined(std::string Entry::*part) const {

@@ -27,8 +27,11 @@ public:
     /// Saves the list. False if that changes nothing.
     bool SetReceived(const std::string& taskId, bool isReceived);
 
-    /// What the save holds: each task's text by its id.
-    OrderedMap<std::string, std::string> LoadTexts() const;
+    /// Each task's saved text by its id.
+    using Texts = OrderedMap<std::string, std::string>;
+    /// Empties the list and has `restore` fill it from the save. False, with the list empty, if nothing is saved or
+    /// that throws.
+    bool Load(const std::function<void(const Texts&)>& restore);
     void save() const;
     void RecountRedDot() const;
 

@@ -54,20 +54,20 @@ void randomTask(const Period& period, TaskList& list) {
 }
 
 void LoadPeriod(const Period& period, const std::string& currentStart, TaskList& list) {
-    if (SaveMgr::GetString(period.start) != currentStart) {
+    if (GameTimeHelper::SavedDay(period.start) != currentStart) {
         SaveMgr::SetString(period.start, currentStart);
         SaveMgr::SetInt(period.points, 0);
         SaveMgr::SetString(period.tasks, "");
         SaveMgr::SetString(period.claimedBoxes, "");
     }
-    list.Clear();
-    if (SaveMgr::GetString(period.tasks).empty()) {
+    const auto restore = [&list](const TaskList::Texts& saved) {
+        for (const auto& [id, text] : saved)
+            list.Add(TaskData(TaskConfig(id), text));
+    };
+    if (!list.Load(restore)) {
         randomTask(period, list);
         list.save();
-        return;
     }
-    for (const auto& [id, text] : list.LoadTexts())
-        list.Add(TaskData(TaskConfig(id), text));
 }
 
 } // namespace
@@ -90,16 +90,18 @@ void TaskMgr::Init() {
 void TaskMgr::initAchievementTask() {
     std::vector<TaskConfig> configs = TaskConfigMgr::Instance().getTaskListByTaskType(TaskType::achieve);
     std::ranges::sort(configs, {}, &TaskConfig::taskId);
-    const auto saved = achieveTasks.LoadTexts();
-    achieveTasks.Clear();
-    for (const TaskConfig& config : configs) {
-        const std::string* text = saved.Find(config.taskId);
-        TaskData task = text ? TaskData(config, *text) : TaskData(config);
-        // A chain shares the count of its first member, also with links that an update adds.
-        if (const TaskData* predecessor = achieveTasks.Find(task.preTaskId); predecessor && !saved.empty())
-            task.taskBean->updateTriggerNum(predecessor->taskBean->triggerNum);
-        achieveTasks.Add(std::move(task));
-    }
+    const auto restore = [&](const TaskList::Texts& saved) {
+        for (const TaskConfig& config : configs) {
+            const std::string* text = saved.Find(config.taskId);
+            TaskData task = text ? TaskData(config, *text) : TaskData(config);
+            // A chain shares the count of its first member, also with links that an update adds.
+            if (const TaskData* predecessor = achieveTasks.Find(task.preTaskId); predecessor && !saved.empty())
+                task.taskBean->updateTriggerNum(predecessor->taskBean->triggerNum);
+            achieveTasks.Add(std::move(task));
+        }
+    };
+    if (!achieveTasks.Load(restore))
+        restore({});
     achieveTasks.save();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/json/Json.h"
+#include "engine/prefs/Prefs.h"
 #include "frame/save/SaveMgr.h"
 #include "server/account/UserAccountBean.h"
 #include "server/windows/CertificationWindow.h"
@@ -21,6 +22,8 @@ void RestoreEntry(std::string_view type, std::string_view key, const std::string
         SaveMgr::SetFloat(key, *number);
     else if (const auto integer = TryParseInt(text); integer && type == "int")
         SaveMgr::SetInt(key, *integer);
+    else if (type == "float" || type == "int")
+        Use<Prefs>().KeepDamaged(key, text);
 }
 
 } // namespace

@@ -76,11 +76,11 @@ void PassPortMgr::Load() {
     ordinaryReceivedStr = SaveMgr::GetString(PassPortOrdinaryReceivedKey);
     superReceivedStr = SaveMgr::GetString(PassPortSuperReceivedKey);
     getHeroId = SaveMgr::GetString(PassPortGetHeroIdKey);
-    startDate = SaveMgr::GetString(StartTimeKey);
+    startDate = GameTimeHelper::SavedDay(StartTimeKey);
 }
 
 bool PassPortMgr::IsSeasonOver() const {
-    const std::string start = SaveMgr::GetString(StartTimeKey);
+    const std::string start = GameTimeHelper::SavedDay(StartTimeKey);
     return start.empty() || GameTimeHelper::GetTimeSpan(start, true).TotalSeconds() + SeasonSeconds() <= 0;
 }
 

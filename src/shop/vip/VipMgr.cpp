@@ -53,6 +53,12 @@ int VipMgr::DataBean::GetVipExp() {
     return static_cast<int>(MaterialsMgr::GetNum(materialsKey::vipExp));
 }
 
+void VipMgr::DataBean::OnAfterDeserialize() const {
+    for (const VipCardType card : monthCardTypes)
+        if (!EndDay(*this, card).empty())
+            DateTime::Parse(EndDay(*this, card));
+}
+
 void VipMgr::Init() {
     m_VipData = SaveMgr::GetObj<DataBean>(recordKey);
     RefreshVipLv();

@@ -25,6 +25,8 @@ public:
         int enableNoVedio = 0;
 
         static int GetVipExp();
+        /// Throws if a card ends on something that is no date.
+        void OnAfterDeserialize() const;
 
         void Fields(auto& field) {
             field("RewardLvs", RewardLvs)("monthCardEndTime_1", monthCardEndTime_1);

@@ -8,6 +8,7 @@
 #include "support/AppTest.h"
 
 #include <csignal>
+#include <sys/resource.h>
 
 namespace kestrun {
 namespace {
@@ -90,8 +91,9 @@ TEST_F(PrefsTest, ADamagedSaveIsSetAsideForTheLastGoodCopy) {
     Play([](App&) {});
     const std::string sound = ReadFile(file);
     int number = 0;
-    for (const std::string& damaged : {std::string(), std::string("garbage"), sound.substr(0, sound.size() / 2),
-                                       sound.substr(0, 4096) + std::string(sound.size() - 4096, '\0')}) {
+    for (const std::string& damaged :
+         {std::string(), std::string("garbage"), sound.substr(0, sound.size() / 2), sound.substr(0, sound.size() - 10),
+          sound.substr(0, 4096) + std::string(sound.size() - 4096, '\0')}) {
         WriteFile(file, damaged);
         SaveFile opened(file);
         EXPECT_EQ(opened.OpenedCondition(), Condition::RestoredFromCopy) << number;
@@ -103,6 +105,41 @@ TEST_F(PrefsTest, ADamagedSaveIsSetAsideForTheLastGoodCopy) {
     WriteFile(file.string() + ".last-good", "garbage");
     EXPECT_EQ(SaveFile(file).OpenedCondition(), Condition::Lost);
     EXPECT_EQ(SaveFile(file).OpenedCondition(), Condition::Sound);
+}
+
+/// While it lives no file of the process can grow, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+    }
+
+private:
+    rlimit usual{};
+    void (*usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(PrefsTest, AFullDiskIsNamedAndCostsNothingThatWasSaved) {
+    Play([](App&) { SaveMgr::SetInt("gems", 100); });
+    std::optional<FullDisk> disk;
+    Play([&](App& app) {
+        disk.emplace();
+        SaveMgr::SetInt("gems", 0);
+        app.Step(0.02f);
+        EXPECT_THAT(Use<Failures>().Take(), ElementsAre(HasSubstr("cannot be written")));
+    });
+    EXPECT_THAT([&] { SaveFile opened(file); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("disk full")));
+
+    disk.reset();
+    SaveFile opened(file);
+    EXPECT_EQ(opened.OpenedCondition(), Condition::Sound);
+    EXPECT_EQ(opened.Read(), (PrefValues{{"gems", 100}}));
 }
 
 TEST_F(PrefsTest, ASecondGameOnTheSameSaveIsRefused) {
