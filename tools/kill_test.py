@@ -19,15 +19,15 @@ DRAWS = 45
 KILLS_PER_FOLDER = 10
 
 PREPARE = f"start main\nset amount matCash {GEMS}\nset amount mtl601 0\n"
-# Each run has a day of its own, since a day allows only so many draws.
-RECRUIT = """clock {day} days
+# Each run has a day of its own, since a day allows only so many draws; an earlier one opens no patrol haul.
+RECRUIT = """clock -{day} days
 start main
 wait 1
 tap TabBar/shop
 scroll to supply/buy[0]
 tap supply/buy[0]/Cost_Mat_Item
 """ + "tap OpenBoxWindow/again[0]/Cost_Mat_Item\n" * DRAWS
-LOAD = "clock {day} days\nstart main\n"
+LOAD = "clock -{day} days\nstart main\n"
 
 
 class Victim:

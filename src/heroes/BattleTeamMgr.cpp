@@ -34,7 +34,7 @@ void BattleTeamMgr::Init() {
     for (const TempTeamHeroInfo& seat : SaveMgr::GetList<TempTeamHeroInfo>(teamsKey))
         teamDic[seat.teamIndex].push_back({seat.index, seat.id});
     // Seats that have outlived a damaged roster could neither fight nor be cleared.
-    if (teamDic.size() > 0 && HeroDataMgr::Instance().heroInfos().empty()) {
+    if (!teamDic.empty() && HeroDataMgr::Instance().heroInfos().empty()) {
         SaveMgr::SetAside(teamsKey);
         teamDic.Clear();
     }
