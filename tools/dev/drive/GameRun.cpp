@@ -12,6 +12,21 @@
 #include "server/windows/CertificationWindow.h"
 
 namespace kestrun {
+namespace {
+
+/// Asks for frames while the run's options say so, and shows them to nobody.
+class RunOutput final : public Output {
+public:
+    explicit RunOutput(const GameRun::Options& options)
+        : Output(options.screenWidth, options.screenHeight), options(options) {}
+
+    bool IsVisible() const override { return options.draws; }
+
+private:
+    const GameRun::Options& options;
+};
+
+} // namespace
 
 void StartGame(App&) {
     GameInit::Start();
@@ -36,7 +51,7 @@ void GameRun::Open() {
     app->Use<Log>().keepOn = options.keepLog;
     app->Provide<Random>(options.seed);
     app->Provide<Clock, SteppedClock>(options.utcMilliseconds);
-    app->Provide<Output>(options.screenWidth, options.screenHeight);
+    app->Provide<Output, RunOutput>(options);
     app->Use<Device>().language = options.language;
     if (options.dataFolder.empty()) {
         saveInMemory = saveInMemory ? saveInMemory : std::make_shared<SaveFile>();

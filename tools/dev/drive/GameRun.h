@@ -32,6 +32,8 @@ public:
         SystemLanguage language = SystemLanguage::English;
         ServerSettings settings{};
         bool keepLog = false;
+        /// Has every frame listed, and its pictures rasterised, as for a window. It may be changed during the run.
+        bool draws = false;
         std::function<void(App&)> start = StartGame;
     };
 

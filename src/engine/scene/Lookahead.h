@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kestrun {
+
+/// Has the processor load the first `bytes` of an object while it gets on with other work.
+inline void Prefetch(const void* object, std::size_t bytes) {
+    constexpr std::size_t cacheLine = 64;
+    for (std::size_t offset = 0; offset < bytes; offset += cacheLine)
+        __builtin_prefetch(static_cast<const char*>(object) + offset);
+}
+
+/// For a walk over thousands of components, which otherwise spends most of its time waiting for memory: called at
+/// `index`, it fetches a component some places further on, and the node of one that was fetched earlier. `at(index)`
+/// gives a pointer, which may be null.
+template <class At>
+void LookAhead(std::size_t index, std::size_t count, At at) {
+    constexpr std::size_t nodeLead = 6;
+    constexpr std::size_t componentLead = 2 * nodeLead;
+    constexpr std::size_t componentBytes = 192;
+    if (index + componentLead >= count)
+        return;
+    Prefetch(at(index + componentLead), componentBytes);
+    if (const Component* component = at(index + nodeLead))
+        Prefetch(&component->GetNode(), sizeof(Node));
+}
+
+/// Visits each of a list's components, looking ahead. `visit` must not change the list.
+template <class T, class Visit>
+void ForEachAhead(const std::vector<T*>& components, Visit visit) {
+    for (std::size_t index = 0; index < components.size(); ++index) {
+        LookAhead(index, components.size(), [&](std::size_t place) { return components[place]; });
+        if (T* component = components[index])
+            visit(*component);
+    }
+}
+
+} // namespace kestrun
