@@ -123,6 +123,7 @@ struct Affine {
         return {turn * scale.x, Vec2{-turn.y, turn.x} * scale.y, position};
     }
 
+    constexpr bool IsIdentity() const { return xAxis == Vec2{1, 0} && yAxis == Vec2{0, 1} && origin == Vec2{}; }
     constexpr Vec2 Direction(Vec2 vector) const { return xAxis * vector.x + yAxis * vector.y; }
     constexpr Vec2 Point(Vec2 point) const { return Direction(point) + origin; }
     /// Applies `inner` first.

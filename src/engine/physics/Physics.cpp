@@ -3,6 +3,7 @@
 #include "engine/app/Time.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Shape.h"
+#include "engine/scene/Lookahead.h"
 #include "engine/scene/Scene.h"
 
 #include <chrono>
@@ -16,10 +17,8 @@ constexpr float longestUnsweptMove = 0.3f;
 } // namespace
 
 void Physics::Step() {
-    for (Body* body : bodies)
-        body->AdoptPlacement();
-    for (Shape* shape : shapes)
-        Refresh(*shape);
+    ForEachAhead(bodies, [](Body& body) { body.AdoptPlacement(); });
+    ForEachAhead(shapes, [this](Shape& shape) { Refresh(shape); });
     Solve();
     FillGrid();
     FindTriggerOverlaps();
@@ -36,8 +35,7 @@ void Physics::Interpolate(float frameSeconds, float unsteppedSeconds) {
     };
     const float freeShare = shareAt(unsteppedSeconds);
     const float steeredShare = shareAt(secondsSinceSteppedFrame);
-    for (Body* body : bodies)
-        body->Show(body->isSteered ? steeredShare : freeShare);
+    ForEachAhead(bodies, [=](Body& body) { body.Show(body.isSteered ? steeredShare : freeShare); });
 }
 
 LayerMask Physics::Mask(std::string_view layerName) {
@@ -164,17 +162,16 @@ void Physics::Solve() {
     solver.Step(Time::fixedStep, swept);
     solveMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
-    for (Body* body : bodies)
-        body->EndStep();
+    ForEachAhead(bodies, [](Body& body) { body.EndStep(); });
 }
 
 void Physics::FillGrid() {
     grid.Clear();
     placed.clear();
-    for (Shape* shape : shapes) {
-        grid.Add(static_cast<std::uint32_t>(placed.size()), shape->WorldOutline(), 1u << shape->layer);
-        placed.push_back({Contacts::LifeOf(*shape), shape->isTrigger, !shape->listeners.empty()});
-    }
+    ForEachAhead(shapes, [this](Shape& shape) {
+        grid.Add(static_cast<std::uint32_t>(placed.size()), shape.WorldOutline(), 1u << shape.layer);
+        placed.push_back({Contacts::LifeOf(shape), shape.isTrigger, !shape.listeners.empty()});
+    });
     grid.Build();
 }
 

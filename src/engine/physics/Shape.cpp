@@ -46,12 +46,11 @@ void Shape::WhenDisabled() {
 }
 
 void Shape::RefreshListeners() {
-    const auto& components = GetNode().Components();
-    if (newestComponent.Get() == components.back().get())
+    const Node& own = GetNode();
+    if (std::exchange(attachmentsSeen, own.AttachmentCount()) == own.AttachmentCount())
         return;
-    newestComponent = components.back().get();
     listeners.clear();
-    for (const auto& component : components) {
+    for (const auto& component : own.Components()) {
         if (auto* ear = dynamic_cast<ContactListener*>(component.get()))
             listeners.push_back({component.get(), ear});
     }

@@ -60,8 +60,8 @@ private:
 
     std::vector<Ref<Shape>> ignored;
     std::vector<Listener> listeners;
-    /// The node's newest component when the listeners were last gathered.
-    Ref<Component> newestComponent;
+    /// The node's `AttachmentCount` when the listeners were last gathered.
+    std::uint32_t attachmentsSeen = 0;
 };
 
 /// Attributes: `radius`, which grows with the larger of the node's two scales.

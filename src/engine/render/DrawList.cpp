@@ -21,6 +21,7 @@ struct Polygon {
         if (count < corners.size())
             corners[count++] = corner;
     }
+    std::span<const Vertex> Corners() const { return {corners.data(), count}; }
 };
 
 Vertex Between(const Vertex& from, const Vertex& to, float share) {
@@ -31,19 +32,29 @@ Vertex Between(const Vertex& from, const Vertex& to, float share) {
 }
 
 /// Keeps the side of a line on which `Dot(position, normal)` is at least `limit`.
-Polygon Cut(const Polygon& polygon, Vec2 normal, float limit) {
-    Polygon kept;
-    for (std::size_t i = 0; i < polygon.count; ++i) {
-        const Vertex& from = polygon.corners[i];
-        const Vertex& to = polygon.corners[(i + 1) % polygon.count];
-        const float fromDepth = Dot(from.position, normal) - limit;
-        const float toDepth = Dot(to.position, normal) - limit;
+void Cut(Polygon& polygon, Vec2 normal, float limit) {
+    const auto depthOf = [&](const Vertex& corner) { return Dot(corner.position, normal) - limit; };
+    if (std::ranges::all_of(polygon.Corners(), [&](const Vertex& corner) { return depthOf(corner) >= 0; }))
+        return;
+    const Polygon whole = polygon;
+    polygon.count = 0;
+    for (std::size_t i = 0; i < whole.count; ++i) {
+        const Vertex& from = whole.corners[i];
+        const Vertex& to = whole.corners[i + 1 < whole.count ? i + 1 : 0];
+        const float fromDepth = depthOf(from);
+        const float toDepth = depthOf(to);
         if (fromDepth >= 0)
-            kept.Add(from);
+            polygon.Add(from);
         if ((fromDepth >= 0) != (toDepth >= 0))
-            kept.Add(Between(from, to, fromDepth / (fromDepth - toDepth)));
+            polygon.Add(Between(from, to, fromDepth / (fromDepth - toDepth)));
     }
-    return kept;
+}
+
+std::array<std::uint8_t, 4> Premultiplied(Color color, float fade, bool additive) {
+    const float alpha = Clamp01(color.a * fade) * 255;
+    const auto byte = [&](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha + 0.5f); };
+    // Premultiplied colour that covers nothing is simply added.
+    return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
 }
 
 Vec2 PointOf(const Rect& area, Vec2 share) {
@@ -64,8 +75,8 @@ std::array<float, 4> SliceEdges(float from, float to, float firstBorder, float l
 void DrawList::Begin(const Viewport& viewport) {
     canvasToPixels = viewport.CanvasToPixels();
     state = {canvasToPixels, BoundsOf(canvasToPixels, viewport.Canvas())};
-    vertices.clear();
-    indices.clear();
+    vertices.Clear();
+    indices.Clear();
     batches.clear();
 }
 
@@ -88,7 +99,9 @@ Rect DrawList::VisibleArea() const {
     return BoundsOf(state.toPixels.Inverse(), state.clip);
 }
 
-void DrawList::Draw(Picture picture, const Affine& place, const Paint& paint) {
+// This and the other flattened functions run some ten thousand times in a crowded frame, so all that they call is
+// inlined.
+[[gnu::flatten]] void DrawList::Draw(Picture picture, const Affine& place, const Paint& paint) {
     if (!picture)
         return;
     const Svg& svg = picture.data->svg;
@@ -96,7 +109,8 @@ void DrawList::Draw(Picture picture, const Affine& place, const Paint& paint) {
     DrawStretched(picture, place, {corner, corner + svg.size}, paint);
 }
 
-void DrawList::DrawStretched(Picture picture, const Affine& place, const Rect& area, const Paint& paint) {
+[[gnu::flatten]] void DrawList::DrawStretched(Picture picture, const Affine& place, const Rect& area,
+                                              const Paint& paint) {
     const Affine toPixels = ToPixels(place);
     if (!picture || IsHidden(toPixels, area, paint.tint))
         return;
@@ -197,19 +211,18 @@ void DrawList::DrawShape(Picture picture, const Affine& place, std::span<const C
     for (const Corner& corner : corners)
         shape.Add({toPixels.Point(corner.position), Premultiply(corner.color * paint.tint, paint.additive),
                    PointOf(region.texels, {Clamp01(corner.spot.x), Clamp01(corner.spot.y)})});
-    AddPolygon(region.page, {shape.corners.data(), shape.count});
+    AddPolygon(region.page, shape.Corners());
 }
 
 void DrawList::Fill(const Affine& place, const Rect& area, Color color) {
     DrawRegion(atlas.White(), ToPixels(place), area, color);
 }
 
-void DrawList::DrawRegion(const AtlasRegion& region, const Affine& toPixels, const Rect& area, Color color) {
+[[gnu::flatten]] void DrawList::DrawRegion(const AtlasRegion& region, const Affine& toPixels, const Rect& area,
+                                           Color color) {
     // Letters keep their colour when the pictures around them are greyed out.
-    const Scope scope(*this);
-    state.grey = false;
     if (!IsHidden(toPixels, area, color))
-        AddQuad(region, toPixels, area, wholePicture, Premultiply(color, false));
+        AddQuad(region, toPixels, area, wholePicture, Premultiplied(color, state.alpha, false));
 }
 
 bool DrawList::IsPixelAligned(const Affine& toPixels) const {
@@ -233,55 +246,60 @@ const AtlasRegion& DrawList::RegionFor(Picture picture, const Affine& toPixels, 
 DrawList::Bytes DrawList::Premultiply(Color color, bool additive) const {
     if (state.grey)
         color.r = color.g = color.b = Lightness(color.r, color.g, color.b);
-    const float alpha = Clamp01(color.a * state.alpha) * 255;
-    const auto byte = [&](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha + 0.5f); };
-    // Premultiplied colour that covers nothing is simply added.
-    return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
+    return Premultiplied(color, state.alpha, additive);
 }
 
 void DrawList::AddQuad(const AtlasRegion& region, const Affine& toPixels, const Rect& area, const Rect& spots,
                        Bytes color) {
     const Vec2 low = PointOf(region.texels, spots.min);
     const Vec2 high = PointOf(region.texels, spots.max);
-    std::array corners{Vertex{toPixels.Point(area.min), color, low},
-                       Vertex{toPixels.Point({area.max.x, area.min.y}), color, {high.x, low.y}},
-                       Vertex{toPixels.Point(area.max), color, high},
-                       Vertex{toPixels.Point({area.min.x, area.max.y}), color, {low.x, high.y}}};
-    if (IsPixelAligned(toPixels)) {
-        for (Vertex& corner : corners)
-            corner.position = Rounded(corner.position);
-    }
+    const bool isAligned = IsPixelAligned(toPixels);
+    const auto write = [&](Vertex* corners) {
+        const auto place = [&](Vec2 point) {
+            return isAligned ? Rounded(toPixels.Point(point)) : toPixels.Point(point);
+        };
+        corners[0] = {place(area.min), color, low};
+        corners[1] = {place({area.max.x, area.min.y}), color, {high.x, low.y}};
+        corners[2] = {place(area.max), color, high};
+        corners[3] = {place({area.min.x, area.max.y}), color, {low.x, high.y}};
+    };
+    // The margin is for the rounding.
+    constexpr Vec2 margin{1, 1};
+    const Rect bounds = BoundsOf(toPixels, area);
+    if (state.clip.Contains(bounds.min - margin) && state.clip.Contains(bounds.max + margin))
+        return write(Append(region.page, 4));
+    std::array<Vertex, 4> corners;
+    write(corners.data());
     AddPolygon(region.page, corners);
 }
 
-void DrawList::AddPolygon(int page, std::span<const Vertex> corners) {
-    const Rect& clip = state.clip;
-    if (std::ranges::all_of(corners, [&](const Vertex& corner) { return clip.Contains(corner.position); }))
-        return Append(page, corners);
-
+[[gnu::noinline]] void DrawList::AddPolygon(int page, std::span<const Vertex> corners) {
     Polygon polygon;
     for (const Vertex& corner : corners)
         polygon.Add(corner);
-    polygon = Cut(Cut(polygon, {1, 0}, clip.min.x), {-1, 0}, -clip.max.x);
-    polygon = Cut(Cut(polygon, {0, 1}, clip.min.y), {0, -1}, -clip.max.y);
+    Cut(polygon, {1, 0}, state.clip.min.x);
+    Cut(polygon, {-1, 0}, -state.clip.max.x);
+    Cut(polygon, {0, 1}, state.clip.min.y);
+    Cut(polygon, {0, -1}, -state.clip.max.y);
     if (polygon.count >= 3)
-        Append(page, {polygon.corners.data(), polygon.count});
+        std::ranges::copy(polygon.Corners(), Append(page, static_cast<int>(polygon.count)));
 }
 
-void DrawList::Append(int page, std::span<const Vertex> corners) {
+DrawList::Vertex* DrawList::Append(int page, int corners) {
     if (batches.empty() || batches.back().page != page)
-        batches.push_back({page, static_cast<int>(vertices.size()), 0, static_cast<int>(indices.size()), 0});
+        batches.push_back({page, vertices.Count(), 0, indices.Count(), 0});
     Batch& batch = batches.back();
     const int first = batch.vertexCount;
-    const int count = static_cast<int>(corners.size());
-    vertices.insert(vertices.end(), corners.begin(), corners.end());
-    for (int i = 1; i + 1 < count; ++i) {
-        indices.push_back(first);
-        indices.push_back(first + i);
-        indices.push_back(first + i + 1);
+    const int indexCount = 3 * (corners - 2);
+    batch.vertexCount += corners;
+    batch.indexCount += indexCount;
+    int* index = indices.Extend(indexCount);
+    for (int i = 1; i + 1 < corners; ++i) {
+        *index++ = first;
+        *index++ = first + i;
+        *index++ = first + i + 1;
     }
-    batch.vertexCount += count;
-    batch.indexCount += 3 * (count - 2);
+    return vertices.Extend(corners);
 }
 
 } // namespace kestrun

@@ -86,8 +86,8 @@ public:
     /// True when `toPixels` neither turns nor scales the canvas, so that edges can be put on whole pixels.
     bool IsPixelAligned(const Affine& toPixels) const;
 
-    std::span<const Vertex> Vertices() const { return vertices; }
-    std::span<const int> Indices() const { return indices; }
+    std::span<const Vertex> Vertices() const { return vertices.Filled(); }
+    std::span<const int> Indices() const { return indices.Filled(); }
     std::span<const Batch> Batches() const { return batches; }
 
 private:
@@ -99,6 +99,25 @@ private:
         bool grey = false;
     };
 
+    /// A list whose new elements are not cleared before they are written.
+    template <class T>
+    class Buffer {
+    public:
+        T* Extend(int more) {
+            count += more;
+            if (count > std::ssize(room))
+                room.resize(count + count / 2);
+            return room.data() + count - more;
+        }
+        void Clear() { count = 0; }
+        int Count() const { return count; }
+        std::span<const T> Filled() const { return std::span(room).first(count); }
+
+    private:
+        std::vector<T> room;
+        int count = 0;
+    };
+
     using Bytes = std::array<std::uint8_t, 4>;
 
     bool IsHidden(const Affine& toPixels, const Rect& area, Color color) const;
@@ -106,13 +125,14 @@ private:
     Bytes Premultiply(Color color, bool additive) const;
     void AddQuad(const AtlasRegion& region, const Affine& toPixels, const Rect& area, const Rect& spots, Bytes color);
     void AddPolygon(int page, std::span<const Vertex> corners);
-    void Append(int page, std::span<const Vertex> corners);
+    /// Indexes a convex shape of so many corners, and gives the place where they are to be written.
+    Vertex* Append(int page, int corners);
 
     Atlas& atlas;
     Affine canvasToPixels;
     State state;
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
+    Buffer<Vertex> vertices;
+    Buffer<int> indices;
     std::vector<Batch> batches;
 };
 

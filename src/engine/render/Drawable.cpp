@@ -21,11 +21,11 @@ void Sorted::CopyState(const Component& original) {
 }
 
 void SortingGroup::WhenEnabled() {
-    Use<Renderer>().GetStage().groups[&GetNode()] = this;
+    Use<Renderer>().GetStage().groups.push_back(this);
 }
 
 void SortingGroup::WhenDisabled() {
-    Use<Renderer>().GetStage().groups.erase(&GetNode());
+    std::erase(Use<Renderer>().GetStage().groups, Ref<SortingGroup>(this));
 }
 
 void Drawable::Bind(Binder& layout) {

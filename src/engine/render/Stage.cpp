@@ -4,17 +4,55 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mask.h"
+#include "engine/scene/Lookahead.h"
 
+#include <bit>
 #include <limits>
-#include <tuple>
+#include <numeric>
 
 namespace kestrun {
+namespace {
+
+constexpr std::uint32_t signBit = 1u << 31;
+
+// Unsigned numbers in the same order as the values.
+std::uint32_t Rank(int value) {
+    return static_cast<std::uint32_t>(value) ^ signBit;
+}
+
+std::uint32_t Rank(float value) {
+    // The sum makes a negative zero positive.
+    const auto bits = std::bit_cast<std::uint32_t>(value + 0.f);
+    return bits & signBit ? ~bits : bits | signBit;
+}
+
+/// A stable radix sort, which passes over the bytes that all the keys share.
+template <class T, class Key>
+void SortBy(std::vector<T>& items, std::vector<T>& spare, Key keyOf) {
+    std::uint32_t differing = 0;
+    for (const T& item : items)
+        differing |= keyOf(item) ^ keyOf(items.front());
+    spare.resize(items.size());
+    for (int shift = 0; shift < 32; shift += 8) {
+        if ((differing >> shift & 0xff) == 0)
+            continue;
+        std::array<int, 256> starts{};
+        for (const T& item : items)
+            ++starts[keyOf(item) >> shift & 0xff];
+        std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), 0);
+        for (const T& item : items)
+            spare[starts[keyOf(item) >> shift & 0xff]++] = item;
+        items.swap(spare);
+    }
+}
+
+} // namespace
 
 void Stage::Add(Drawable& drawable) {
     if (gaps > drawables.size() / 2)
         CloseGaps();
     drawable.slot = static_cast<int>(drawables.size());
-    drawables.push_back(drawable);
+    drawables.push_back(&drawable);
 }
 
 void Stage::Remove(Drawable& drawable) {
@@ -40,21 +78,19 @@ void Stage::List(DrawList& list) {
 
 void Stage::ListWorld(DrawList& list, const Camera& camera) {
     entries.clear();
-    enteredGroups.clear();
+    heads.clear();
     for (const Ref<Overlay>& overlay : overlays)
-        enteredGroups[&overlay->GetNode()] = inOverlay;
+        heads.push_back({&overlay->GetNode(), nullptr, inOverlay});
+    for (const Ref<SortingGroup>& group : groups)
+        heads.push_back({&group->GetNode(), group.Get(), {}});
 
-    const Rect view = camera.View();
-    for (const Ref<Drawable>& handle : drawables) {
-        Drawable* drawable = handle.Get();
-        if (!drawable || !drawable->Bounds().Overlaps(view))
-            continue;
-        if (const int group = GroupAt(&drawable->GetNode()); group != inOverlay)
-            Enter(*drawable, group, drawable);
-    }
-    std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
-        return std::tie(a.group, a.order, a.depth, a.number) < std::tie(b.group, b.order, b.depth, b.number);
+    ForEachAhead(drawables, [&, view = camera.View()](Drawable& drawable) {
+        if (!drawable.Bounds().Overlaps(view))
+            return;
+        if (const int group = GroupAt(&drawable.GetNode()); group != inOverlay)
+            Enter(drawable, group, &drawable);
     });
+    SortEntries();
 
     list.Fill({}, list.VisibleArea(), camera.background);
     const DrawList::Scope scope(list);
@@ -74,18 +110,31 @@ int Stage::Enter(const Sorted& sorted, int group, Drawable* drawable) {
 
 int Stage::GroupAt(const Node* node) {
     for (; node; node = node->Parent()) {
-        if (const auto entered = enteredGroups.find(node); entered != enteredGroups.end())
-            return entered->second;
-        if (const auto group = groups.find(node); group != groups.end()) {
+        const auto head = std::ranges::find(heads, node, &Head::node);
+        if (head == heads.end())
+            continue;
+        if (!head->number) {
             const int outer = GroupAt(node->Parent());
-            return enteredGroups[node] = outer == inOverlay ? inOverlay : Enter(*group->second, outer, nullptr);
+            head->number = outer == inOverlay ? inOverlay : Enter(*head->group, outer, nullptr);
         }
+        return *head->number;
     }
     return topLevel;
 }
 
+// From the least telling key to the most; the entries come in the order of their numbers.
+void Stage::SortEntries() {
+    const int lowestOrder = entries.empty() ? 0 : std::ranges::min(entries, {}, &Entry::order).order;
+    SortBy(entries, spareEntries, [](const Entry& entry) { return Rank(entry.depth); });
+    SortBy(entries, spareEntries, [=](const Entry& entry) { return Rank(entry.order) - Rank(lowestOrder); });
+    SortBy(entries, spareEntries, [](const Entry& entry) { return Rank(entry.group) - Rank(topLevel); });
+}
+
 void Stage::ListGroup(DrawList& list, int group) const {
-    for (const Entry& entry : std::ranges::equal_range(entries, group, {}, &Entry::group)) {
+    const std::span members(std::ranges::equal_range(entries, group, {}, &Entry::group));
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        LookAhead(index, members.size(), [&](std::size_t place) { return members[place].drawable; });
+        const Entry& entry = members[index];
         if (!entry.drawable) {
             ListGroup(list, entry.number);
             continue;

@@ -2,7 +2,7 @@
 
 #include "engine/render/Drawable.h"
 
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
 namespace kestrun {
@@ -19,8 +19,7 @@ public:
     /// Lists the main camera's view and then the overlays.
     void List(DrawList& list);
 
-    /// By the node that each is on.
-    std::unordered_map<const Node*, Ref<SortingGroup>> groups;
+    std::vector<Ref<SortingGroup>> groups;
     std::vector<Ref<Camera>> cameras;
     std::vector<Ref<Overlay>> overlays;
 
@@ -36,6 +35,15 @@ private:
         Drawable* drawable;
     };
 
+    /// The node of a group or of an overlay. There are few, so they are searched in turn.
+    struct Head {
+        const Node* node;
+        /// Null for an overlay.
+        const SortingGroup* group;
+        /// The group's entry, once it has one.
+        std::optional<int> number;
+    };
+
     static constexpr int topLevel = -1;
     static constexpr int inOverlay = -2;
 
@@ -43,14 +51,16 @@ private:
     void ListWorld(DrawList& list, const Camera& camera);
     int Enter(const Sorted& sorted, int group, Drawable* drawable);
     int GroupAt(const Node* node);
+    void SortEntries();
     void ListGroup(DrawList& list, int group) const;
 
     /// In the order of enabling; a disabled one leaves a gap.
-    std::vector<Ref<Drawable>> drawables;
+    std::vector<Drawable*> drawables;
     std::size_t gaps = 0;
-    // These two hold only while a frame is listed.
+    // These hold only while a frame is listed.
     std::vector<Entry> entries;
-    std::unordered_map<const Node*, int> enteredGroups;
+    std::vector<Entry> spareEntries;
+    std::vector<Head> heads;
 };
 
 } // namespace kestrun

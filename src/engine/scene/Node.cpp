@@ -148,7 +148,12 @@ void Node::SyncComponents() {
 
 void Node::SetPosition(Vec2 value) {
     position = value;
-    MarkWorldStale();
+    if (worldIsStale)
+        return;
+    // A move leaves the axes as they are, and a crowd moves several times a frame.
+    world.origin = parent ? parent->world.Point(value) : value;
+    for (Node* child : children)
+        child->MarkWorldStale();
 }
 
 void Node::SetRotation(float degrees) {
@@ -170,7 +175,8 @@ Vec2 Node::WorldScale() const {
 }
 
 void Node::SetWorldPosition(Vec2 value) {
-    SetPosition(Parent() ? parent->World().Inverse().Point(value) : value);
+    const bool isInWorldSpace = !Parent() || parent->World().IsIdentity();
+    SetPosition(isInWorldSpace ? value : parent->world.Inverse().Point(value));
 }
 
 void Node::SetWorldRotation(float degrees) {
@@ -178,9 +184,9 @@ void Node::SetWorldRotation(float degrees) {
 }
 
 void Node::RefreshWorld() const {
-    world = Affine::From(position, rotation, scale);
-    if (parent)
-        world = parent->World() * world;
+    const Affine outer = parent ? parent->World() : Affine{};
+    world = rotation == 0 ? Affine{outer.xAxis * scale.x, outer.yAxis * scale.y, outer.Point(position)}
+                          : outer * Affine::From(position, rotation, scale);
     worldIsStale = false;
 }
 
@@ -194,6 +200,7 @@ void Node::MarkWorldStale() {
 Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& attached = *components.emplace_back(std::move(component));
     attached.node = this;
+    ++attachmentCount;
     if (!underConstruction) {
         Binder binder(*this, nullptr);
         attached.BindBase(binder);

@@ -86,6 +86,8 @@ public:
     }
     Component& Attach(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    /// How many components the node has ever been given: a cheap way to notice a new one.
+    std::uint32_t AttachmentCount() const { return attachmentCount; }
     template <class T>
     T* TryGet() const {
         for (const auto& component : components) {
@@ -154,8 +156,7 @@ private:
     Node* parent = nullptr;
     std::vector<Node*> children;
     std::vector<std::unique_ptr<Component>> components;
-    /// What the node was made from, if it came from a template.
-    std::shared_ptr<const Element> source;
+    std::uint32_t attachmentCount = 0;
     Vec2 position;
     Vec2 scale{1, 1};
     float rotation = 0;
@@ -165,6 +166,8 @@ private:
     bool active = true;
     bool doomed = false;
     bool underConstruction = false;
+    /// What the node was made from, if it came from a template.
+    std::shared_ptr<const Element> source;
 };
 
 } // namespace kestrun

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/app/Failures.h"
+#include "engine/scene/Lookahead.h"
 #include "engine/scene/Templates.h"
 
 #include <stdexcept>
@@ -98,6 +99,7 @@ void Scene::RunPass(Component::Pass pass, void (Component::*hook)()) {
     StartNewComponents();
     auto& members = passes[pass];
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+        LookAhead(i, count, [&](std::size_t place) { return members[place].Get(); });
         if (Component* component = members[i].Get(); component && component->running)
             Guarded([component, hook] { (component->*hook)(); });
     }

@@ -5,6 +5,7 @@
 #include "engine/app/Time.h"
 #include "engine/routines/Invocations.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Lookahead.h"
 #include "fight/GameMgr.h"
 #include "fight/UpdateMgr.h"
 #include "fight/actors/ActorEnemy.h"
@@ -117,6 +118,7 @@ void ActorMgr::UpdateGenerate() {
 template <class Function>
 void ActorMgr::ForEachAlive(Function visit) {
     for (std::size_t place = 0; place < dicAliveMonster.size(); ++place) {
+        LookAhead(place, dicAliveMonster.size(), [this](std::size_t ahead) { return dicAliveMonster[ahead].Get(); });
         if (ActorEnemy* monster = dicAliveMonster[place].Get())
             visit(*monster);
     }

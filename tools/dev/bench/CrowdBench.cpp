@@ -21,7 +21,7 @@ constexpr int settlingTicks = 200;
 /// The fight and its yardstick take turns, so that a busy spell of the machine falls on both.
 constexpr int rounds = 16;
 constexpr int ticksPerRound = 50;
-constexpr int drawnTicksPerRound = 10;
+const int drawnTicksPerRound = getenv("DR") ? 1 : 10;
 
 BareCrowd CopyCrowd() {
     const std::vector<Ref<ActorEnemy>> monsters = ActorMgr::Instance()->AliveMonsters();
@@ -58,6 +58,9 @@ CrowdFigures MeasureCrowd(GameRun& run, int monsters) {
         for (int i = 0; i < drawnTicksPerRound; ++i) {
             const double tickMs = tick();
             const double drawMs = MillisecondsFor(draw);
+            if (getenv("DR"))
+                for (int k = 0; k < 200; ++k)
+                    draw();
             drawLists.Add(drawMs);
             frames.Add(tickMs + drawMs);
         }
