@@ -79,7 +79,7 @@ Affine Figure::Placement() const {
     return place;
 }
 
-void Figure::Draw(DrawList& list) {
+[[gnu::flatten]] void Figure::Draw(DrawList& list) {
     if (!cutout)
         return;
     const Affine place = Placement();
@@ -99,7 +99,7 @@ void Figure::Draw(DrawList& list) {
     }
 }
 
-Rect Figure::Bounds() const {
+[[gnu::flatten]] Rect Figure::Bounds() const {
     const Rect rest = cutout ? cutout->bounds : Rect{};
     return BoundsOf(Placement(), Rect::Around(rest.Centre(), rest.Size() * movingReach));
 }

@@ -152,10 +152,10 @@ void Physics::DropFixture(Shape& shape) {
 
 void Physics::Solve() {
     bool swept = false;
-    for (Body* body : bodies) {
-        const Vec2 move = body->BeginStep(Time::fixedStep, !frameHasStepped);
+    ForEachAhead(bodies, [&](Body& body) {
+        const Vec2 move = body.BeginStep(Time::fixedStep, !frameHasStepped);
         swept = swept || move.SquaredLength() > longestUnsweptMove * longestUnsweptMove;
-    }
+    });
     frameHasStepped = true;
 
     const auto start = std::chrono::steady_clock::now();

@@ -2,12 +2,17 @@
 
 #include "engine/render/PictureData.h"
 
+#include <bit>
 #include <stdexcept>
 
 namespace kestrun {
 namespace {
 
 using Vertex = DrawList::Vertex;
+// The four channels of a colour, worked on at once.
+using Floats [[gnu::vector_size(16)]] = float;
+using Ints [[gnu::vector_size(16)]] = std::int32_t;
+using Octets [[gnu::vector_size(4)]] = std::uint8_t;
 
 constexpr Rect wholePicture{{0, 0}, {1, 1}};
 constexpr std::size_t maxShapeCorners = 4;
@@ -52,9 +57,11 @@ void Cut(Polygon& polygon, Vec2 normal, float limit) {
 
 std::array<std::uint8_t, 4> Premultiplied(Color color, float fade, bool additive) {
     const float alpha = Clamp01(color.a * fade) * 255;
-    const auto byte = [&](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha + 0.5f); };
     // Premultiplied colour that covers nothing is simply added.
-    return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
+    const Floats channels{color.r, color.g, color.b, additive ? 0.f : 1.f};
+    const Floats positive = channels > 0 ? channels : 0;
+    const Ints bytes = __builtin_convertvector((positive < 1 ? positive : 1) * alpha + 0.5f, Ints);
+    return std::bit_cast<std::array<std::uint8_t, 4>>(__builtin_convertvector(bytes, Octets));
 }
 
 Vec2 PointOf(const Rect& area, Vec2 share) {
@@ -71,6 +78,19 @@ std::array<float, 4> SliceEdges(float from, float to, float firstBorder, float l
 }
 
 } // namespace
+
+/// A rectangle after a placement has moved it: one corner, and the two edges that leave it.
+struct DrawList::Slant {
+    Slant(const Affine& place, const Rect& area)
+        : corner(place.Point(area.min)), across(place.xAxis * area.Size().x), up(place.yAxis * area.Size().y),
+          bounds(Rect::Around(corner + (across + up) / 2,
+                              {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)})) {}
+
+    Vec2 corner;
+    Vec2 across;
+    Vec2 up;
+    Rect bounds;
+};
 
 void DrawList::Begin(const Viewport& viewport) {
     canvasToPixels = viewport.CanvasToPixels();
@@ -99,8 +119,7 @@ Rect DrawList::VisibleArea() const {
     return BoundsOf(state.toPixels.Inverse(), state.clip);
 }
 
-// This and the other flattened functions run some ten thousand times in a crowded frame, so all that they call is
-// inlined.
+// The flattened functions run some ten thousand times in a crowded frame.
 [[gnu::flatten]] void DrawList::Draw(Picture picture, const Affine& place, const Paint& paint) {
     if (!picture)
         return;
@@ -112,10 +131,11 @@ Rect DrawList::VisibleArea() const {
 [[gnu::flatten]] void DrawList::DrawStretched(Picture picture, const Affine& place, const Rect& area,
                                               const Paint& paint) {
     const Affine toPixels = ToPixels(place);
-    if (!picture || IsHidden(toPixels, area, paint.tint))
+    const Slant slant(toPixels, area);
+    if (!picture || paint.tint.a * state.alpha <= 0 || !slant.bounds.Overlaps(state.clip))
         return;
-    AddQuad(RegionFor(picture, toPixels, area.Size(), paint.look), toPixels, area, wholePicture,
-            Premultiply(paint.tint, paint.additive));
+    AddWhole(RegionFor(picture, toPixels, area.Size(), paint.look), toPixels, area, slant,
+             Premultiply(paint.tint, paint.additive));
 }
 
 void DrawList::DrawSliced(Picture picture, const Affine& place, const Rect& area, const Paint& paint,
@@ -221,8 +241,8 @@ void DrawList::Fill(const Affine& place, const Rect& area, Color color) {
 [[gnu::flatten]] void DrawList::DrawRegion(const AtlasRegion& region, const Affine& toPixels, const Rect& area,
                                            Color color) {
     // Letters keep their colour when the pictures around them are greyed out.
-    if (!IsHidden(toPixels, area, color))
-        AddQuad(region, toPixels, area, wholePicture, Premultiplied(color, state.alpha, false));
+    if (const Slant slant(toPixels, area); color.a * state.alpha > 0 && slant.bounds.Overlaps(state.clip))
+        AddWhole(region, toPixels, area, slant, Premultiplied(color, state.alpha, false));
 }
 
 bool DrawList::IsPixelAligned(const Affine& toPixels) const {
@@ -249,31 +269,35 @@ DrawList::Bytes DrawList::Premultiply(Color color, bool additive) const {
     return Premultiplied(color, state.alpha, additive);
 }
 
-void DrawList::AddQuad(const AtlasRegion& region, const Affine& toPixels, const Rect& area, const Rect& spots,
-                       Bytes color) {
+// The short way is for what need be neither cut nor put on whole pixels, which is nearly all of a fight.
+void DrawList::AddWhole(const AtlasRegion& region, const Affine& toPixels, const Rect& area, const Slant& slant,
+                        Bytes color) {
+    if (IsPixelAligned(toPixels) || !state.clip.Contains(slant.bounds.min) || !state.clip.Contains(slant.bounds.max))
+        return AddQuad(region, toPixels, area, wholePicture, color);
+    const auto [low, high] = region.texels;
+    Vertex* corners = Append(region.page, 4);
+    corners[0] = {slant.corner, color, low};
+    corners[1] = {slant.corner + slant.across, color, {high.x, low.y}};
+    corners[2] = {slant.corner + slant.across + slant.up, color, high};
+    corners[3] = {slant.corner + slant.up, color, {low.x, high.y}};
+}
+
+[[gnu::noinline]] void DrawList::AddQuad(const AtlasRegion& region, const Affine& toPixels, const Rect& area,
+                                         const Rect& spots, Bytes color) {
     const Vec2 low = PointOf(region.texels, spots.min);
     const Vec2 high = PointOf(region.texels, spots.max);
-    const bool isAligned = IsPixelAligned(toPixels);
-    const auto write = [&](Vertex* corners) {
-        const auto place = [&](Vec2 point) {
-            return isAligned ? Rounded(toPixels.Point(point)) : toPixels.Point(point);
-        };
-        corners[0] = {place(area.min), color, low};
-        corners[1] = {place({area.max.x, area.min.y}), color, {high.x, low.y}};
-        corners[2] = {place(area.max), color, high};
-        corners[3] = {place({area.min.x, area.max.y}), color, {low.x, high.y}};
-    };
-    // The margin is for the rounding.
-    constexpr Vec2 margin{1, 1};
-    const Rect bounds = BoundsOf(toPixels, area);
-    if (state.clip.Contains(bounds.min - margin) && state.clip.Contains(bounds.max + margin))
-        return write(Append(region.page, 4));
-    std::array<Vertex, 4> corners;
-    write(corners.data());
+    std::array corners{Vertex{toPixels.Point(area.min), color, low},
+                       Vertex{toPixels.Point({area.max.x, area.min.y}), color, {high.x, low.y}},
+                       Vertex{toPixels.Point(area.max), color, high},
+                       Vertex{toPixels.Point({area.min.x, area.max.y}), color, {low.x, high.y}}};
+    if (IsPixelAligned(toPixels)) {
+        for (Vertex& corner : corners)
+            corner.position = Rounded(corner.position);
+    }
     AddPolygon(region.page, corners);
 }
 
-[[gnu::noinline]] void DrawList::AddPolygon(int page, std::span<const Vertex> corners) {
+[[gnu::flatten]] void DrawList::AddPolygon(int page, std::span<const Vertex> corners) {
     Polygon polygon;
     for (const Vertex& corner : corners)
         polygon.Add(corner);

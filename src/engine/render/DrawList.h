@@ -118,11 +118,13 @@ private:
         int count = 0;
     };
 
+    struct Slant;
     using Bytes = std::array<std::uint8_t, 4>;
 
     bool IsHidden(const Affine& toPixels, const Rect& area, Color color) const;
     const AtlasRegion& RegionFor(Picture picture, const Affine& toPixels, Vec2 drawnSize, Look look);
     Bytes Premultiply(Color color, bool additive) const;
+    void AddWhole(const AtlasRegion& region, const Affine& toPixels, const Rect& area, const Slant& slant, Bytes color);
     void AddQuad(const AtlasRegion& region, const Affine& toPixels, const Rect& area, const Rect& spots, Bytes color);
     void AddPolygon(int page, std::span<const Vertex> corners);
     /// Indexes a convex shape of so many corners, and gives the place where they are to be written.

@@ -41,7 +41,7 @@ void Sprite::CopyState(const Component& original) {
     surround = sprite.surround;
 }
 
-void Sprite::Draw(DrawList& list) {
+[[gnu::flatten]] void Sprite::Draw(DrawList& list) {
     const Affine place = InArtPixels(Flipped());
     const Rect area = Area();
     const Paint paint{color, look, additive};
@@ -53,7 +53,7 @@ void Sprite::Draw(DrawList& list) {
         DrawSurround(list, place, area);
 }
 
-Rect Sprite::Bounds() const {
+[[gnu::flatten]] Rect Sprite::Bounds() const {
     return surround.a > 0 ? everywhere : PictureBounds();
 }
 

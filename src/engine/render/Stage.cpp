@@ -76,14 +76,24 @@ void Stage::List(DrawList& list) {
     }
 }
 
-void Stage::ListWorld(DrawList& list, const Camera& camera) {
-    entries.clear();
+std::size_t Stage::MarkOf(const Node* node) {
+    return reinterpret_cast<std::uintptr_t>(node) / alignof(std::max_align_t) % headMarkCount;
+}
+
+void Stage::GatherHeads() {
     heads.clear();
     for (const Ref<Overlay>& overlay : overlays)
         heads.push_back({&overlay->GetNode(), nullptr, inOverlay});
     for (const Ref<SortingGroup>& group : groups)
         heads.push_back({&group->GetNode(), group.Get(), {}});
+    headMarks.reset();
+    for (const Head& head : heads)
+        headMarks[MarkOf(head.node)] = true;
+}
 
+void Stage::ListWorld(DrawList& list, const Camera& camera) {
+    entries.clear();
+    GatherHeads();
     ForEachAhead(drawables, [&, view = camera.View()](Drawable& drawable) {
         if (!drawable.Bounds().Overlaps(view))
             return;
@@ -110,7 +120,7 @@ int Stage::Enter(const Sorted& sorted, int group, Drawable* drawable) {
 
 int Stage::GroupAt(const Node* node) {
     for (; node; node = node->Parent()) {
-        const auto head = std::ranges::find(heads, node, &Head::node);
+        const auto head = headMarks[MarkOf(node)] ? std::ranges::find(heads, node, &Head::node) : heads.end();
         if (head == heads.end())
             continue;
         if (!head->number) {

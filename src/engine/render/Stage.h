@@ -2,6 +2,7 @@
 
 #include "engine/render/Drawable.h"
 
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -35,7 +36,7 @@ private:
         Drawable* drawable;
     };
 
-    /// The node of a group or of an overlay. There are few, so they are searched in turn.
+    /// The node of a group or of an overlay.
     struct Head {
         const Node* node;
         /// Null for an overlay.
@@ -44,10 +45,13 @@ private:
         std::optional<int> number;
     };
 
+    static constexpr std::size_t headMarkCount = 4096;
     static constexpr int topLevel = -1;
     static constexpr int inOverlay = -2;
 
+    static std::size_t MarkOf(const Node* node);
     void CloseGaps();
+    void GatherHeads();
     void ListWorld(DrawList& list, const Camera& camera);
     int Enter(const Sorted& sorted, int group, Drawable* drawable);
     int GroupAt(const Node* node);
@@ -61,6 +65,8 @@ private:
     std::vector<Entry> entries;
     std::vector<Entry> spareEntries;
     std::vector<Head> heads;
+    /// By a few bits of a node's address, whether it may be among the heads.
+    std::bitset<headMarkCount> headMarks;
 };
 
 } // namespace kestrun

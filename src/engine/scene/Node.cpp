@@ -152,8 +152,7 @@ void Node::SetPosition(Vec2 value) {
         return;
     // A move leaves the axes as they are, and a crowd moves several times a frame.
     world.origin = parent ? parent->world.Point(value) : value;
-    for (Node* child : children)
-        child->MarkWorldStale();
+    MarkChildrenStale();
 }
 
 void Node::SetRotation(float degrees) {
@@ -188,10 +187,17 @@ void Node::RefreshWorld() const {
     world = rotation == 0 ? Affine{outer.xAxis * scale.x, outer.yAxis * scale.y, outer.Point(position)}
                           : outer * Affine::From(position, rotation, scale);
     worldIsStale = false;
+    if (parent)
+        parent->hasFreshChild = true;
 }
 
 void Node::MarkWorldStale() {
-    if (std::exchange(worldIsStale, true))
+    if (!std::exchange(worldIsStale, true))
+        MarkChildrenStale();
+}
+
+void Node::MarkChildrenStale() {
+    if (!std::exchange(hasFreshChild, false))
         return;
     for (Node* child : children)
         child->MarkWorldStale();

@@ -149,6 +149,7 @@ private:
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
     void RefreshWorld() const;
     void MarkWorldStale();
+    void MarkChildrenStale();
     void RefreshActive();
     void MarkActive(bool value);
     void SyncComponents();
@@ -162,6 +163,8 @@ private:
     float rotation = 0;
     mutable Affine world;
     mutable bool worldIsStale = true;
+    /// Whether a child has worked out its world placement since the children were last marked.
+    mutable bool hasFreshChild = false;
     bool activeSelf = true;
     bool active = true;
     bool doomed = false;

@@ -8,6 +8,7 @@ namespace kestrun {
 namespace {
 
 constexpr float outlineStepsPerPixel = 4;
+constexpr std::uint64_t hashMultiplier = 0x9e3779b97f4a7c15;
 
 } // namespace
 
@@ -19,7 +20,12 @@ void Font::SetScript(Script newScript) {
         return;
     face.reset();
     measures.clear();
+    ForgetGlyphs();
+}
+
+void Font::ForgetGlyphs() {
     glyphs.clear();
+    recent = {};
 }
 
 Font::Measure Font::MeasureOf(char32_t code) {
@@ -31,16 +37,23 @@ Font::Measure Font::MeasureOf(char32_t code) {
 
 const Font::Glyph& Font::GlyphOf(Atlas& atlas, char32_t code, int pixelSize, float outline) {
     if (std::exchange(atlasGeneration, atlas.Generation()) != atlas.Generation())
-        glyphs.clear();
-    const std::uint64_t outlineSteps = RoundToInt(outline * outlineStepsPerPixel);
+        ForgetGlyphs();
+    const std::uint64_t outlineSteps = static_cast<int>(outline * outlineStepsPerPixel + 0.5f);
     const std::uint64_t key = outlineSteps << 48 | static_cast<std::uint64_t>(pixelSize) << 32 | code;
+    Recent& slot = recent[key * hashMultiplier >> (64 - recentBits)];
+    if (!slot.glyph || slot.key != key)
+        slot = {key, &Rasterised(atlas, key, code, pixelSize, outlineSteps / outlineStepsPerPixel)};
+    return *slot.glyph;
+}
+
+const Font::Glyph& Font::Rasterised(Atlas& atlas, std::uint64_t key, char32_t code, int pixelSize, float outline) {
     if (const auto found = glyphs.find(key); found != glyphs.end())
         return found->second;
 
     Glyph glyph;
     if (std::optional<GlyphImage> image = Face().Render(code, pixelSize)) {
-        if (outlineSteps > 0)
-            image = image->Thickened(outlineSteps / outlineStepsPerPixel);
+        if (outline > 0)
+            image = image->Thickened(outline);
         const auto point = [](float x, float y) { return Vec2{x, y}; };
         glyph = {atlas.Add(image->bitmap),
                  {point(image->left, image->top - image->bitmap.height),

@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/render/Atlas.h"
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -43,12 +44,22 @@ public:
     const Glyph& GlyphOf(Atlas& atlas, char32_t code, int pixelSize, float outline);
 
 private:
+    /// A place in a small table in front of `glyphs`: a fight draws the same few digits by the thousand.
+    struct Recent {
+        std::uint64_t key = 0;
+        const Glyph* glyph = nullptr;
+    };
+    static constexpr int recentBits = 10;
+
     FontFace& Face();
+    const Glyph& Rasterised(Atlas& atlas, std::uint64_t key, char32_t code, int pixelSize, float outline);
+    void ForgetGlyphs();
 
     Script script = Script::Simplified;
     std::unique_ptr<FontFace> face;
     std::unordered_map<char32_t, Measure> measures;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
+    std::array<Recent, 1 << recentBits> recent{};
     int atlasGeneration = -1;
 };
 

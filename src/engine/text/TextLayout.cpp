@@ -208,8 +208,8 @@ void TextLayout::Draw(DrawList& list, const Affine& place, const Rect& box, cons
     }
 }
 
-void TextLayout::DrawGlyphs(DrawList& list, const Affine& place, const Rect& box, const TextPaint& paint,
-                            float outline) const {
+[[gnu::flatten]] void TextLayout::DrawGlyphs(DrawList& list, const Affine& place, const Rect& box,
+                                             const TextPaint& paint, float outline) const {
     Font& font = Use<Font>();
     const Affine toPixels = list.ToPixels(place);
     const bool aligned = list.IsPixelAligned(toPixels);

@@ -2,6 +2,7 @@
 #include "dev/bench/CrowdBench.h"
 #include "dev/bench/Meters.h"
 #include "dev/bench/StagedFight.h"
+#include "dev/bench/WindowBench.h"
 #include "dev/drive/Driver.h"
 #include "dev/drive/GameRun.h"
 #include "engine/app/Time.h"
@@ -12,15 +13,17 @@
 #include "frame/startup/GameInit.h"
 #include "frame/startup/Loading.h"
 #include "progression/tasks/TaskMgr.h"
-#include "ui/framework/UIManager.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+
+#include <ranges>
 
 namespace kestrun {
 namespace {
 
 constexpr int mostLoadingFrames = 2000;
+constexpr int windowsNamed = 6;
 
 constexpr int magnetGems = 5000;
 constexpr int magnetTicks = 100;
@@ -39,7 +42,7 @@ Json Rounded(double value) {
     return std::round(value * 1000) / 1000;
 }
 
-/// From the start of the process until the main page is uncovered. A window shows no frame sooner than its frame rate
+/// From the start of the process until the main page is drawn. A window shows no frame sooner than its frame rate
 /// allows, so a quick frame counts as a whole one.
 double MeasureStartup(GameRun& run) {
     SkipIntroductions();
@@ -47,11 +50,10 @@ double MeasureStartup(GameRun& run) {
     run.Start();
     double total = ThreadMilliseconds();
     for (int frame = 0; frame < mostLoadingFrames; ++frame) {
-        const double ms = MillisecondsFor([] { Driver().Step(); });
-        if (getenv("FR"))
-            fmt::print("{} {:.1f}\n", Use<Scene>().Name(), ms);
-        total += std::max(ms, 1000.0 / Time::TargetFrameRate());
-        if (Use<Scene>().Name() == GameInit::strMainScene && !UIManager::UIShowing("ChangeSceneWindow"))
+        // A scene is loaded at the end of one frame and drawn in the next.
+        const bool isLoaded = Use<Scene>().Name() == GameInit::strMainScene;
+        total += std::max(MillisecondsFor([] { Driver().Step(); }), 1000.0 / Time::TargetFrameRate());
+        if (isLoaded)
             return total;
     }
     throw std::runtime_error("the main page did not come");
@@ -101,11 +103,18 @@ void ReportFightsInARow() {
     fmt::print("megabytes after each of {} fights:{}\n", fightsInARow, sizes);
 }
 
+double ReportWindows() {
+    const std::vector<WindowOpening> openings = MeasureWindows();
+    fmt::print("the slowest first openings of {} windows:", openings.size());
+    for (const WindowOpening& opening : openings | std::views::take(windowsNamed))
+        fmt::print(" {} {:.0f} ms;", opening.window, opening.milliseconds);
+    fmt::print("\n");
+    return openings.at(0).milliseconds;
+}
+
 int Bench(const Options& options) {
-    GameRun run({.dataFolder = options.dataFolder, .draws = true});
+    GameRun run({.dataFolder = options.dataFolder, .present = [](const DrawList&) {}});
     const double startupMs = MeasureStartup(run);
-    if (getenv("FR"))
-        return 0;
     StagedFight::SeatHeroes();
     std::vector<Json> crowds;
     for (const int monsters : options.crowds)
@@ -115,10 +124,10 @@ int Bench(const Options& options) {
         ReportTasks();
         ReportFightsInARow();
     }
-    const double slowestWindowMs = 0;
 
     run.Quit();
     const std::vector<std::string> failures = run.TakeFailures();
+    const double slowestWindowMs = getenv("CR") ? 0 : ReportWindows();
     fmt::print("{}\n", Json::Object({{"crowds", Json::Array(std::move(crowds))},
                                      {"startupMs", Rounded(startupMs)},
                                      {"slowestWindowMs", Rounded(slowestWindowMs)},

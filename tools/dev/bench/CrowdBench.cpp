@@ -3,7 +3,6 @@
 #include "dev/bench/BareCrowd.h"
 #include "dev/bench/Meters.h"
 #include "dev/bench/StagedFight.h"
-#include "dev/drive/Driver.h"
 #include "dev/drive/GameRun.h"
 #include "engine/physics/Shape.h"
 #include "engine/render/DrawList.h"
@@ -21,7 +20,7 @@ constexpr int settlingTicks = 200;
 /// The fight and its yardstick take turns, so that a busy spell of the machine falls on both.
 constexpr int rounds = 16;
 constexpr int ticksPerRound = 50;
-const int drawnTicksPerRound = getenv("DR") ? 1 : 10;
+constexpr int drawnTicksPerRound = 10;
 
 BareCrowd CopyCrowd() {
     const std::vector<Ref<ActorEnemy>> monsters = ActorMgr::Instance()->AliveMonsters();
@@ -46,7 +45,7 @@ CrowdFigures MeasureCrowd(GameRun& run, int monsters) {
         bare.Step();
     }
 
-    run.options.draws = false;
+    const auto present = std::exchange(run.options.present, nullptr);
     Samples ticks, bareSteps, drawLists;
     std::size_t batches = 0;
     const auto draw = [&] { batches = std::max(batches, Use<Renderer>().ListFrame().Batches().size()); };
@@ -58,19 +57,11 @@ CrowdFigures MeasureCrowd(GameRun& run, int monsters) {
         for (int i = 0; i < drawnTicksPerRound; ++i) {
             const double tickMs = tick();
             const double drawMs = MillisecondsFor(draw);
-            if (getenv("DR"))
-                for (int k = 0; k < 200; ++k)
-                    draw();
             drawLists.Add(drawMs);
             frames.Add(tickMs + drawMs);
         }
     }
-    run.options.draws = true;
-    if (getenv("SHOT")) {
-        Driver().Screenshot("/tmp/speed.png");
-        fmt::print("verts {} solve {}\n", Use<Renderer>().ListFrame().Vertices().size(),
-                   Use<Physics>().SolveMilliseconds());
-    }
+    run.options.present = present;
 
     const CrowdFigures figures{.monsters = monsters,
                                .tickMs = ticks.Mean(),

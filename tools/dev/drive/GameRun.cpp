@@ -14,13 +14,14 @@
 namespace kestrun {
 namespace {
 
-/// Asks for frames while the run's options say so, and shows them to nobody.
+/// Asks for frames only while the run's options have a use for them.
 class RunOutput final : public Output {
 public:
     explicit RunOutput(const GameRun::Options& options)
         : Output(options.screenWidth, options.screenHeight), options(options) {}
 
-    bool IsVisible() const override { return options.draws; }
+    bool IsVisible() const override { return options.present != nullptr; }
+    void Present(const DrawList& list) override { options.present(list); }
 
 private:
     const GameRun::Options& options;

@@ -9,6 +9,7 @@
 
 namespace kestrun {
 
+class DrawList;
 class SaveFile;
 
 /// Starts the real game in an app that has what `GameRun` provides.
@@ -32,8 +33,8 @@ public:
         SystemLanguage language = SystemLanguage::English;
         ServerSettings settings{};
         bool keepLog = false;
-        /// Has every frame listed, and its pictures rasterised, as for a window. It may be changed during the run.
-        bool draws = false;
+        /// While this is set, every frame is listed and its pictures are rasterised, as for a window.
+        std::function<void(const DrawList&)> present{};
         std::function<void(App&)> start = StartGame;
     };
 
