@@ -13,6 +13,9 @@ namespace {
 
 /// In world units. A longer move, as after a slow frame, could carry a body through a fence.
 constexpr float longestUnsweptMove = 0.3f;
+// How many bodies ahead, and how much of each, the solver's side is fetched from memory.
+constexpr std::size_t solverBodyLead = 6;
+constexpr std::size_t solverBodyBytes = 192;
 
 } // namespace
 
@@ -153,6 +156,8 @@ void Physics::DropFixture(Shape& shape) {
 void Physics::Solve() {
     bool swept = false;
     ForEachAhead(bodies, [&](Body& body) {
+        if (const std::size_t ahead = body.place + solverBodyLead; ahead < bodies.size())
+            Prefetch(bodies[ahead]->solverBody, solverBodyBytes);
         const Vec2 move = body.BeginStep(Time::fixedStep, !frameHasStepped);
         swept = swept || move.SquaredLength() > longestUnsweptMove * longestUnsweptMove;
     });

@@ -7,7 +7,8 @@ namespace {
 constexpr int gutter = 1;
 constexpr int maxSharedHeight = 640;
 constexpr int shelfStep = 16;
-constexpr float unsharedPixelBudget = 32e6f;
+/// About twelve backdrops, in square canvas units.
+constexpr float unsharedBudget = 14e6f;
 
 } // namespace
 
@@ -59,7 +60,7 @@ float Atlas::Load() const {
         const PixelArea& last = shelves.back().free;
         shared = sharedPages - 1 + static_cast<float>(last.y + last.height) / sharedPageSize;
     }
-    return std::max(shared, unsharedPixels / unsharedPixelBudget);
+    return std::max(shared, unsharedPixels / (unsharedBudget * scale * scale));
 }
 
 AtlasRegion Atlas::Reserve(int width, int height) {
@@ -79,14 +80,21 @@ AtlasRegion Atlas::Reserve(int width, int height) {
 }
 
 Atlas::Shelf& Atlas::OpenShelf(int height) {
-    if (!shelves.empty()) {
-        const Shelf last = shelves.back();
-        const int top = last.free.y + last.free.height;
-        if (top + height <= sharedPageSize)
-            return shelves.emplace_back(last.page, PixelArea{0, top, sharedPageSize, height});
-    }
+    int top = shelves.empty() ? sharedPageSize : shelves.back().free.y + shelves.back().free.height;
+    const bool fits = top + height <= sharedPageSize;
+    const int page = fits ? shelves.back().page : AddSharedPage();
+    top = fits ? top : 0;
+    pages[page].bitmap.pixels.resize(static_cast<std::size_t>(top + height) * sharedPageSize);
+    return shelves.emplace_back(page, PixelArea{0, top, sharedPageSize, height});
+}
+
+int Atlas::AddSharedPage() {
     ++sharedPages;
-    return shelves.emplace_back(AddPage(sharedPageSize, sharedPageSize), PixelArea{0, 0, sharedPageSize, height});
+    const int page = AddPage(sharedPageSize, 0);
+    Bitmap& bitmap = pages[page].bitmap;
+    bitmap.height = sharedPageSize;
+    bitmap.pixels.reserve(std::size_t{sharedPageSize} * sharedPageSize);
+    return page;
 }
 
 int Atlas::AddPage(int width, int height) {

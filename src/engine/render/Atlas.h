@@ -34,6 +34,7 @@ public:
     static constexpr int maxBitmapSize = sharedPageSize - 2;
 
     struct Page {
+        /// A shared page has pixels only down to its last shelf, so that the rest takes no memory.
         Bitmap bitmap;
         /// In the order they were filled, so that an output can copy only what is new to it.
         std::vector<PixelArea> filled;
@@ -61,6 +62,7 @@ private:
 
     AtlasRegion Reserve(int width, int height);
     Shelf& OpenShelf(int height);
+    int AddSharedPage();
     int AddPage(int width, int height);
 
     std::vector<Page> pages;

@@ -70,6 +70,11 @@ void Renderer::Preload(std::span<const Picture> pictures) {
     }
 }
 
+void Renderer::PreloadForCanvas(Picture picture) {
+    if (picture && Use<Output>().IsVisible())
+        picture.data->Region(*atlas, atlas->Scale() * atlas->Scale(), Look::Normal);
+}
+
 void Renderer::TendAtlas(float scale) {
     framesAtScale = std::exchange(lastScale, scale) == scale ? std::min(framesAtScale + 1, framesToSettle) : 0;
     framesSinceClear = std::min(framesSinceClear + 1, minFramesBetweenClears);

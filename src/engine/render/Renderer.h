@@ -30,6 +30,8 @@ public:
     Bitmap Screenshot();
     /// Rasterises world art ahead of its first use, while a scene loads. Does nothing in a run without a display.
     void Preload(std::span<const Picture> pictures);
+    /// The same for a picture that the user interface shows at about its own size.
+    void PreloadForCanvas(Picture picture);
 
     Stage& GetStage() { return *stage; }
 

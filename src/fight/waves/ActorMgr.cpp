@@ -3,6 +3,7 @@
 #include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/app/Time.h"
+#include "engine/physics/Body.h"
 #include "engine/routines/Invocations.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Lookahead.h"
@@ -40,6 +41,23 @@ ActorMgrResume LoadProgress() {
 
 Vec2 LeaderPosition() {
     return GameMgr::Instance().traPlayer->WorldPosition();
+}
+
+/// A monster is large, so only what its tick reads is fetched from memory: first its state, and later its body.
+void FetchAhead(const std::vector<Ref<ActorEnemy>>& monsters, std::size_t place) {
+    constexpr std::size_t lead = 6;
+    constexpr std::size_t stateBytes = sizeof(ActorEnemy) - sizeof(IActorBase);
+    if (place + 2 * lead >= monsters.size())
+        return;
+    if (const ActorEnemy* far = monsters[place + 2 * lead].Get()) {
+        Prefetch(far, sizeof(Component));
+        Prefetch(&far->propertyResult.fMoveSpeed, sizeof(float));
+        Prefetch(&far->lID, stateBytes);
+    }
+    if (const ActorEnemy* near = monsters[place + lead].Get()) {
+        Prefetch(&near->GetNode(), sizeof(Node));
+        Prefetch(near->rb.Get(), sizeof(Body));
+    }
 }
 
 } // namespace
@@ -118,7 +136,7 @@ void ActorMgr::UpdateGenerate() {
 template <class Function>
 void ActorMgr::ForEachAlive(Function visit) {
     for (std::size_t place = 0; place < dicAliveMonster.size(); ++place) {
-        LookAhead(place, dicAliveMonster.size(), [this](std::size_t ahead) { return dicAliveMonster[ahead].Get(); });
+        FetchAhead(dicAliveMonster, place);
         if (ActorEnemy* monster = dicAliveMonster[place].Get())
             visit(*monster);
     }

@@ -35,7 +35,7 @@ constexpr int ticksPerFight = 250;
 
 struct Options {
     std::vector<int> crowds{200, 1000, 2000};
-    std::filesystem::path dataFolder;
+    bool onlyCrowds = false;
 };
 
 Json Rounded(double value) {
@@ -113,13 +113,13 @@ double ReportWindows() {
 }
 
 int Bench(const Options& options) {
-    GameRun run({.dataFolder = options.dataFolder, .present = [](const DrawList&) {}});
+    GameRun run({.present = [](const DrawList&) {}});
     const double startupMs = MeasureStartup(run);
     StagedFight::SeatHeroes();
     std::vector<Json> crowds;
     for (const int monsters : options.crowds)
         crowds.push_back(ReportCrowd(run, monsters));
-    if (!getenv("CR")) {
+    if (!options.onlyCrowds) {
         ReportMagnet();
         ReportTasks();
         ReportFightsInARow();
@@ -127,7 +127,7 @@ int Bench(const Options& options) {
 
     run.Quit();
     const std::vector<std::string> failures = run.TakeFailures();
-    const double slowestWindowMs = getenv("CR") ? 0 : ReportWindows();
+    const double slowestWindowMs = options.onlyCrowds ? 0 : ReportWindows();
     fmt::print("{}\n", Json::Object({{"crowds", Json::Array(std::move(crowds))},
                                      {"startupMs", Rounded(startupMs)},
                                      {"slowestWindowMs", Rounded(slowestWindowMs)},
@@ -141,7 +141,7 @@ Command::Action SetUp(CLI::App& parser) {
     const auto options = std::make_shared<Options>();
     parser.add_option("--crowds", options->crowds, "The numbers of monsters (default: 200 1000 2000)")
         ->check(CLI::PositiveNumber);
-    parser.add_option("--data-dir", options->dataFolder, "Keep the save here (default: in memory)");
+    parser.add_flag("--only-crowds", options->onlyCrowds, "Leave the rest out, for a profile of the fight");
     return [options] { return Bench(*options); };
 }
 
