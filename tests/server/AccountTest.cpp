@@ -1,11 +1,13 @@
 #include "server/windows/LogInWindow.h"
 
 #include "dev/drive/TemporaryFolder.h"
+#include "engine/app/Time.h"
 #include "engine/net/Http.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "fight/FightInfo.h"
 #include "frame/startup/LoadingMask.h"
+#include "frame/time/GameTimeMgr.h"
 #include "heroes/HeroDataMgr.h"
 #include "items/RewardMgr.h"
 #include "server/BadReplies.h"
@@ -182,6 +184,31 @@ TEST_F(AccountTest, NothingOfTheOldAccountReachesTheNewOne) {
                                                            }});
     Settle();
     EXPECT_EQ(hasSave, false);
+}
+
+TEST_F(AccountTest, TheTrackersRestFromTheWipeUntilTheNewSaveIsRead) {
+    struct Probe : ITimeUpdateAble {
+        void OnTrack() override { ++(ServerData::IsLoadedServerdata() ? ticksWithSave : ticksWithout); }
+        int ticksWithSave = 0;
+        int ticksWithout = 0;
+    };
+    LogIn(firstPhone);
+    WaitOutTheCodeButton();
+    const auto probe = std::make_shared<Probe>();
+    GameTimeMgr::Instance().AddTenSUpdater(probe);
+    SubmitLogin(secondPhone);
+    ASSERT_TRUE(player.WaitUntil([] { return Use<Scene>().Name() == GameInit::strLoading; }));
+    ASSERT_FALSE(ServerData::IsLoadedServerdata());
+    // The download takes a few frames, so one of them has to outlast the trackers' period.
+    Time::SetScale(40);
+    Step(1, 0.3f);
+    Time::SetScale(1);
+    AwaitLoading();
+    EXPECT_EQ(probe->ticksWithout, 0);
+
+    probe->ticksWithSave = 0;
+    Step(40, 0.3f);
+    EXPECT_GT(probe->ticksWithSave, 0);
 }
 
 TEST_F(AccountTest, TheSaveButtonAGoodsCodeAndADrawEachUpload) {

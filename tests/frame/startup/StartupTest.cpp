@@ -16,6 +16,7 @@
 #include "support/GameTest.h"
 #include "tables/keys/materials.h"
 #include "ui/framework/UIManager.h"
+#include "ui/popups/PopupUIQueue.h"
 
 namespace kestrun {
 namespace {
@@ -46,6 +47,7 @@ TEST_F(StartupTest, RefreshLeavesNothingOfTheOldSave) {
         PlayerInfoMgr::Instance().passLevel("L01", level / 5 + 1, level % 5 + 1);
     ASSERT_NE(BdUnlockMgr::Instance().getUnlockBds(), pieces);
     UserOpMgr::Instance().SetTimes("offer", 3);
+    PopupUIQueue::Instance().AddQueue({"SettingWindow", {}});
 
     SaveMgr::DeleteAll();
     GameInit::Instance().RefreshMgr();
@@ -54,6 +56,8 @@ TEST_F(StartupTest, RefreshLeavesNothingOfTheOldSave) {
     EXPECT_EQ(BdUnlockMgr::Instance().getUnlockBds(), pieces);
     EXPECT_EQ(UserOpMgr::Instance().GetTimes("offer"), 0);
     EXPECT_FALSE(PlayerInfoMgr::Instance().checkIsLevelPassed("L01", 1, 1));
+    PopupUIQueue::Instance().Update();
+    EXPECT_FALSE(UIManager::IsHasUIShowing());
 }
 
 TEST_F(StartupTest, CountsConsecutiveLoginDays) {
