@@ -341,6 +341,7 @@ void GameMgr::SetJoystickVisable(bool visible) {
     etcJoystick->SetActive(visible);
     if (!visible)
         etcJoystick->moveEnded();
+    Log::Info("GameManager::SetJoystickVisable {}", visible ? "True" : "False");
 }
 
 void GameMgr::ApplyJoystickSetting() {

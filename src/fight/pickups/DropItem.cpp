@@ -1,5 +1,6 @@
 #include "fight/pickups/DropItem.h"
 
+#include "engine/app/Log.h"
 #include "engine/physics/Shape.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Binder.h"
@@ -48,12 +49,17 @@ void DropItem::updateItem(const std::string& id, int amount) {
 void DropItem::OnTriggerEnter(Shape& other) {
     if (!other.HasTag(ActorPlayer::tag) || std::exchange(bDeath, true))
         return;
+    Log::Info("DropItem:: 玩家拾取");
     ObjectPoolMgr::Instance().SetObject(poolPath, GetNode());
     if (materialId == magnet) {
         ExpMgr::Instance().AllExpMoveToPlayer();
     } else if (type == MaterialsType::combatItem) {
+        Log::Info("拾取战斗道具");
         UseCombatItem(materialId);
-    } else if (type != MaterialsType::weapon) {
+    } else if (type == MaterialsType::weapon) {
+        Log::Info("拾取bd");
+    } else {
+        Log::Info("拾取材料");
         DropedItemManager::Instance().addItem(materialId, num);
         AudioMgr::PlaySFX2D(AudioKey::ShiQuJinBi);
     }

@@ -1,5 +1,6 @@
 #include "fight/pickups/SpecialBox.h"
 
+#include "engine/app/Log.h"
 #include "engine/base/ClassRegistry.h"
 #include "engine/physics/Shape.h"
 #include "fight/actors/ActorPlayer.h"
@@ -30,6 +31,7 @@ void SpecialBox::OnCollisionEnter(Shape& other) {
     GameUIPopupQueue::Instance().AddQueue<SpecialBoxWindow>();
     OVKProManager::Instance().SendOnBoarding(OVKBoardStepKey::KaiQiBaoXiang);
     ObjectPoolMgr::Instance().SetObject(poolPath, GetNode());
+    Log::Info("on collision enter special box");
 }
 
 } // namespace kestrun
