@@ -6,8 +6,6 @@
 #include "engine/scene/Lookahead.h"
 #include "engine/scene/Scene.h"
 
-#include <chrono>
-
 namespace kestrun {
 namespace {
 
@@ -162,11 +160,7 @@ void Physics::Solve() {
         swept = swept || move.SquaredLength() > longestUnsweptMove * longestUnsweptMove;
     });
     frameHasStepped = true;
-
-    const auto start = std::chrono::steady_clock::now();
     solver.Step(Time::fixedStep, swept);
-    solveMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-
     ForEachAhead(bodies, [](Body& body) { body.EndStep(); });
 }
 

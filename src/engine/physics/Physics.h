@@ -43,9 +43,6 @@ public:
     int OverlapBox(Vec2 centre, Vec2 size, LayerMask layers, std::span<Ref<Shape>> found);
     bool AnyInCircle(Vec2 centre, float radius, LayerMask layers) const;
 
-    /// Of the last step, the real time that went into the solver alone.
-    double SolveMilliseconds() const { return solveMilliseconds; }
-
 private:
     friend class Body;
     friend class Shape;
@@ -89,7 +86,6 @@ private:
     std::uint32_t lastLife = 0;
     bool frameHasStepped = false;
     float secondsSinceSteppedFrame = 0;
-    double solveMilliseconds = 0;
 };
 
 } // namespace kestrun

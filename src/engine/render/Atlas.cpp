@@ -80,10 +80,10 @@ AtlasRegion Atlas::Reserve(int width, int height) {
 }
 
 Atlas::Shelf& Atlas::OpenShelf(int height) {
-    int top = shelves.empty() ? sharedPageSize : shelves.back().free.y + shelves.back().free.height;
-    const bool fits = top + height <= sharedPageSize;
+    const int used = shelves.empty() ? sharedPageSize : shelves.back().free.y + shelves.back().free.height;
+    const bool fits = used + height <= sharedPageSize;
     const int page = fits ? shelves.back().page : AddSharedPage();
-    top = fits ? top : 0;
+    const int top = fits ? used : 0;
     pages[page].bitmap.pixels.resize(static_cast<std::size_t>(top + height) * sharedPageSize);
     return shelves.emplace_back(page, PixelArea{0, top, sharedPageSize, height});
 }

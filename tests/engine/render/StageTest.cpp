@@ -23,6 +23,9 @@ TEST_F(StageTest, OrdersGroupsAndHeightsDecideWhatIsInFront) {
         R"(<Sprite picture="blue"/><Sprite picture="red"/>)",
         R"(<Sprite picture="red" order="-8"/><Sprite picture="blue" order="-9"/>)",
         R"(<Sprite picture="red" sortByY="true"/><Sprite picture="blue" sortByY="true" position="0 0.2"/>)",
+        R"(<Sprite picture="red" order="256"/><Sprite picture="blue" order="-1"/>)",
+        R"(<Sprite picture="red" sortByY="true" position="0 -0.2"/><Sprite picture="blue" sortByY="true" position="0 -0.1"/>)",
+        R"(<Sprite picture="red" sortByY="true" position="0 0.1"/><Sprite picture="blue" sortByY="true" position="0 0.2"/>)",
         R"(<SortingGroup order="10"><Sprite picture="red" order="-5"/></SortingGroup><Sprite picture="blue" order="9"/>)",
         R"(<SortingGroup order="1">
              <SortingGroup sortByY="true"><Sprite picture="red"/></SortingGroup>

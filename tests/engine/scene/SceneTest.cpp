@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "engine/app/Random.h"
 #include "engine/scene/Binder.h"
 #include "support/AppTest.h"
 
@@ -80,6 +81,29 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPlacement) {
     EXPECT_LT(Distance(moved.WorldPosition(), {10, 2}), 1e-5f);
     parent.SetPosition({});
     EXPECT_LT(Distance(moved.WorldPosition(), {0, 2}), 1e-5f);
+}
+
+TEST_F(SceneTest, AWorldPlacementIsNeverStaleInAnyOrderOfChangesAndReadings) {
+    std::vector<Node*> chain;
+    for (int depth = 0; depth < 4; ++depth)
+        chain.push_back(&Node::Create("Link", chain.empty() ? nullptr : chain.back()));
+    const auto anyDepth = [] { return Random::Range(0, 4); };
+    for (int round = 0; round < 500; ++round) {
+        Node& changed = *chain[anyDepth()];
+        const float amount = Random::Range(0.5f, 1.5f);
+        if (round % 5 == 0)
+            changed.SetRotation(round % 2 ? amount * 90 : 0);
+        else if (round % 7 == 0)
+            changed.SetScale(amount);
+        else
+            changed.SetPosition({amount, -amount});
+
+        const int read = anyDepth();
+        Affine expected;
+        for (const Node* link : std::span(chain).first(read + 1))
+            expected = expected * Affine::From(link->Position(), link->Rotation(), link->Scale());
+        ASSERT_LT(Distance(chain[read]->World().Point({1, 2}), expected.Point({1, 2})), 1e-4f) << round;
+    }
 }
 
 TEST_F(SceneTest, ACopyRefersToItsOwnNodes) {
