@@ -20,6 +20,8 @@
 #include "frame/startup/GameInit.h"
 #include "items/MaterialsMgr.h"
 #include "items/RewardMgr.h"
+#include "server/ServerData.h"
+#include "shop/pass/PassPortMgr.h"
 #include "tables/keys/materials.h"
 
 #include <fmt/format.h>
@@ -62,7 +64,10 @@ void Antics::DoAnything() {
     static constexpr Habit inFights[] = {{55, &Antics::Steer},    {30, &Antics::HurryFight},  {3, &Antics::Tap},
                                          {1, &Antics::DoubleTap}, {1, &Antics::TapTwoThings}, {2, &Antics::PressKey},
                                          {1, &Antics::MoveClock}, {1, &Antics::SwitchAway},   {0.7f, &Antics::Restart}};
-    if (Use<Input>().textEntry && chance.Value() < 0.7f)
+    static constexpr Habit betweenAccounts[] = {{2, &Antics::ToggleNetwork}, {1, &Antics::Restart}, {4, &Antics::Tap}};
+    if (ServerData::Instance().IsLogIn() && !ServerData::IsLoadedServerdata())
+        DoOneOf(betweenAccounts);
+    else if (Use<Input>().textEntry && chance.Value() < 0.7f)
         Type();
     else if (GameMgr::bGameRunning() && !UpdateMgr::bIsPause())
         DoOneOf(inFights);
@@ -252,6 +257,9 @@ void Antics::ChangeFortune() {
     const materialsKey key = AnyOf(currencies, chance);
     const bool loses = chance.Value() < 0.3f;
     note(fmt::format("{} {}", loses ? "lose all" : "find some", NameOf(key)));
+    // A season is over before the monkey has earned the pass's hero boxes.
+    if (!loses && !PassPortMgr::Instance().startDate.empty())
+        PassPortMgr::Instance().addExp(chance.Range(1, 5000));
     if (loses)
         MaterialsMgr::DelNum(std::string(NameOf(key)), MaterialsMgr::GetNum(key));
     else
