@@ -4,12 +4,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "fight/FightInfo.h"
-#include "fight/GameMgrResume.h"
 #include "fight/windows/RestorationGameWindow.h"
 #include "frame/LanguageMgr.h"
 #include "frame/events/EMCommonEvent.h"
 #include "frame/events/GlobalEvent.h"
-#include "frame/save/SaveMgr.h"
 #include "items/MainMaterialsPanel.h"
 #include "items/MaterialsMgr.h"
 #include "levels/LevelId.h"
@@ -97,7 +95,7 @@ Routine MainPage::FinishEnabling() {
 }
 
 void MainPage::WhenStarted() {
-    if (SaveMgr::GetBool(ResumeKey::canResume))
+    if (RestorationGameWindow::HasFightToOffer())
         PopupUIQueue::Instance().AddQueue<RestorationGameWindow>();
     UpdateSelectChapter();
     patrol->updatePatrol();

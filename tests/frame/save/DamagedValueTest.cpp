@@ -1,9 +1,15 @@
 #include "dev/autoplay/ReferenceTeam.h"
 #include "engine/prefs/Prefs.h"
+#include "fight/GameMgrResume.h"
+#include "frame/events/GlobalEvent.h"
 #include "frame/save/SaveMgr.h"
 #include "frame/startup/Loading.h"
 #include "heroes/BattleTeamMgr.h"
+#include "heroes/HeroDataMgr.h"
+#include "heroes/HeroEvents.h"
+#include "progression/patrol/PatrolMgr.h"
 #include "support/GameTest.h"
+#include "ui/framework/UIManager.h"
 
 namespace kestrun {
 namespace {
@@ -69,6 +75,30 @@ TEST_F(DamagedValueTest, WrongTypesDatesAndInnerTextsAreKeptAndLeaveNoSeatWithou
         ExpectKept(key, value);
     EXPECT_THAT(BattleTeamMgr::Instance().getCurUseTeamList(), testing::IsEmpty());
     EXPECT_THAT(TakeFailures(), Each(HasSubstr("is kept as")));
+}
+
+TEST_F(DamagedValueTest, AnInterruptedFightWithoutItsLevelOrItsTeamIsNotOffered) {
+    for (const std::string key : {"GameMgr_Resume2", "BattleTeam"}) {
+        SaveMgr::SetBool(ResumeKey::canResume, true);
+        SaveMgr::SetString(key, "junk");
+        StartToMainPage();
+        player.Wait(3);
+        EXPECT_FALSE(UIManager::UIShowing("RestorationGameWindow")) << key;
+        EXPECT_FALSE(SaveMgr::GetBool(ResumeKey::canResume)) << key;
+        EXPECT_THAT(TakeFailures(), testing::ElementsAre(HasSubstr("damaged.1." + key)));
+        Close();
+    }
+}
+
+TEST_F(DamagedValueTest, LostHeroesGiveUpTheirPatrolSeats) {
+    SaveMgr::SetString("patrolHeroIds", "1,2,3,4,5,6");
+    StartToMainPage();
+    UIManager::CloseAllUI();
+    UIManager::OpenUIWindow("CruisingWindow");
+    const std::string id = HeroDataMgr::Instance().heroInfos().front()->id;
+    GlobalEvent::DispatchEvent(EMUpdateTeam::addToPatrolTeam, {id});
+    player.Tap("CruisingWindow/save");
+    EXPECT_EQ(PatrolMgr::Instance().patrolHeroIds, id);
 }
 
 } // namespace

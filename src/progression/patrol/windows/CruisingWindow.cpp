@@ -51,7 +51,8 @@ void CruisingWindow::OnOpen() {
     GlobalEvent::AddEvent(EMUpdateTeam::addToPatrolTeam, {this, &CruisingWindow::AddHero});
     GlobalEvent::AddEvent(EMUpdateTeam::removeFromPatrolTeam, {this, &CruisingWindow::RemoveHero});
     tempHeroIds = Split(PatrolMgr::Instance().patrolHeroIds, ',');
-    std::erase(tempHeroIds, "");
+    // A hero lost with a damaged roster would hold its seat unseen.
+    std::erase_if(tempHeroIds, [](const auto& id) { return id.empty() || !HeroDataMgr::Instance().getHeroInfo(id); });
     ListHeroes();
     updateTeamList();
 }
