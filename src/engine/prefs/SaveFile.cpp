@@ -4,6 +4,7 @@
 #include "engine/prefs/Database.h"
 
 #include <fmt/format.h>
+#include <fstream>
 #include <sys/file.h>
 
 namespace kestrun {
@@ -32,6 +33,15 @@ void CopyDatabase(Database& source, const fs::path& target) {
     source.Run("VACUUM INTO ?", {partial.string()});
     Database(partial).Run("PRAGMA user_version = 1"); // Unlike the copy, a commit waits for the disk.
     fs::rename(partial, target);
+}
+
+/// SQLite takes a damaged version number in the header for that of a later format, and will not write the file.
+bool HasKnownFormat(const fs::path& file) {
+    constexpr int writeVersionByte = 18, lastWriteVersion = 2;
+    constexpr int schemaFormatByte = 47, lastSchemaFormat = 4;
+    std::ifstream header(file, std::ios::binary);
+    return header.seekg(writeVersionByte).get() <= lastWriteVersion &&
+           header.seekg(schemaFormatByte).get() <= lastSchemaFormat;
 }
 
 void SetAside(const fs::path& file) {
@@ -110,6 +120,8 @@ bool SaveFile::OpenIfSound(const fs::path& file) {
         return false;
     // It would also fill up a cut page with zeros, which its check may miss. A log holds such a page whole.
     if (fs::file_size(file) % pageBytes != 0 && !fs::exists(WithSuffix(file, "-wal")))
+        return false;
+    if (!HasKnownFormat(file))
         return false;
     try {
         auto opened = std::make_unique<Database>(file);

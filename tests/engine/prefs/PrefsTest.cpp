@@ -90,10 +90,11 @@ TEST_F(PrefsTest, ADamagedSaveIsSetAsideForTheLastGoodCopy) {
     Play([](App&) { SaveMgr::SetString("hero", std::string(20000, 'x')); });
     Play([](App&) {});
     const std::string sound = ReadFile(file);
+    const auto withBadByte = [&](int offset) { return std::string(sound).replace(offset, 1, "\x7f"); };
     int number = 0;
     for (const std::string& damaged :
          {std::string(), std::string("garbage"), sound.substr(0, sound.size() / 2), sound.substr(0, sound.size() - 10),
-          sound.substr(0, 4096) + std::string(sound.size() - 4096, '\0')}) {
+          sound.substr(0, 4096) + std::string(sound.size() - 4096, '\0'), withBadByte(18), withBadByte(47)}) {
         WriteFile(file, damaged);
         SaveFile opened(file);
         EXPECT_EQ(opened.OpenedCondition(), Condition::RestoredFromCopy) << number;
