@@ -13,7 +13,8 @@ constexpr std::string_view timersKey = "CountDownTimers";
 
 void CountDownTimerManager::Init() {
     countDownList.clear();
-    parse(SaveMgr::GetString(timersKey));
+    if (!SaveMgr::Read(timersKey, [this](const std::string& text) { parse(text); }))
+        countDownTimerMap.Clear();
 }
 
 void CountDownTimerManager::parse(std::string_view str) {
