@@ -16,7 +16,7 @@ BORDER_IN_VIEW = 2
 # The fight's display covers this much of the view's top, and a hero at the border must stay below it.
 DISPLAY_HEIGHT = 3.5
 # Seconds before a gem fades.
-FADING_GEMS = "601,15"
+FADING_GEMS = "601,25"
 # The mask's scale at the start and at full progress.
 DARKNESS = "603,1.5,1"
 # Shape, size and spacing: a ring, walls across a strip, or a square.
