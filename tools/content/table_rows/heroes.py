@@ -78,7 +78,7 @@ def star_row(key):
 def level_row(key):
     quality, level = numbers(key)
     n, factor = level - 1, QUALITY_FACTORS[quality]
-    growth = factor * (1 + 0.06 * n) * 1.032 ** min(n, LAST_COMPOUND_LEVEL - 1)
+    growth = factor * (1 + 0.06 * n) * 1.04 ** min(n, LAST_COMPOUND_LEVEL - 1)
     gold, cells = round(factor * (60 + 25 * n + n * n)), round(factor * (2 + n + n * n / 50))
     unraised = ("bulletSpeed", "bulletNum", "penetrateNum", "duration", "harmRge", "cd", "goldAdd", "powerAdd",
                 "finalDmg")
