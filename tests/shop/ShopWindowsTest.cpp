@@ -1,7 +1,7 @@
 #include "engine/ui/Widget.h"
 #include "shop/ShopTest.h"
-#include "shop/windows/FastBuyGameCashWindow.h"
-#include "shop/windows/VedioConfirmWindow.h"
+#include "shop/goods/windows/FastBuyGameCashWindow.h"
+#include "shop/videos/VedioConfirmWindow.h"
 
 namespace kestrun {
 namespace {

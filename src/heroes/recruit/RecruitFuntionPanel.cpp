@@ -17,7 +17,7 @@
 #include "progression/tasks/TaskMgr.h"
 #include "shop/videos/ADMgr.h"
 #include "shop/videos/AdConfigBean.h"
-#include "shop/windows/VedioConfirmWindow.h"
+#include "shop/videos/VedioConfirmWindow.h"
 #include "tables/keys/Language.h"
 #include "tables/keys/materials.h"
 #include "tables/keys/recruit.h"

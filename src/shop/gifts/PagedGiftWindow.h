@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shop/offers/GiftPacks.h"
-#include "shop/windows/OfferWindow.h"
+#include "shop/offers/windows/OfferWindow.h"
 
 namespace kestrun {
 

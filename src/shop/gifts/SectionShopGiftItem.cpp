@@ -10,9 +10,9 @@
 #include "heroes/cells/HeroAnimItem.h"
 #include "heroes/config/HeroConfigInfoMgr.h"
 #include "items/cells/MaterialBgItem.h"
-#include "shop/cells/VipExpItem.h"
 #include "shop/goods/StoreCfgBean.h"
 #include "shop/offers/GiftPacks.h"
+#include "shop/vip/windows/VipExpItem.h"
 #include "tables/keys/materials.h"
 #include "tables/keys/storeCfg.h"
 

@@ -2,6 +2,7 @@
 
 #include "frame/common/GameCommon.h"
 #include "frame/events/GlobalEvent.h"
+#include "frame/save/CommaList.h"
 #include "frame/save/SaveMgr.h"
 #include "frame/time/GameTimeHelper.h"
 #include "frame/time/GameTimeMgr.h"
@@ -9,7 +10,6 @@
 #include "items/ItemStatic.h"
 #include "items/RewardMgr.h"
 #include "progression/reddots/RedDotMgr.h"
-#include "shop/CommaList.h"
 #include "tables/keys/Passport.h"
 #include "tables/keys/materials.h"
 #include "tables/keys/storeCfg.h"

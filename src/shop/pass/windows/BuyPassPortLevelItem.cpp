@@ -5,9 +5,9 @@
 #include "engine/ui/Text.h"
 #include "frame/LanguageMgr.h"
 #include "items/cells/MaterialBgItem.h"
-#include "shop/cells/VipExpItem.h"
 #include "shop/goods/StoreCfgBean.h"
 #include "shop/offers/GiftPacks.h"
+#include "shop/vip/windows/VipExpItem.h"
 
 namespace kestrun {
 namespace {

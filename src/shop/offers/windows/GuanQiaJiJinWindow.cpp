@@ -1,11 +1,11 @@
-#include "shop/windows/GuanQiaJiJinWindow.h"
+#include "shop/offers/windows/GuanQiaJiJinWindow.h"
 
 #include "engine/ui/FillCells.h"
 #include "engine/ui/ScrollView.h"
 #include "items/MainMaterialsPanel.h"
 #include "progression/reddots/RedDotMgr.h"
-#include "shop/cells/JiJinItem.h"
-#include "shop/cells/JiJinTitle.h"
+#include "shop/offers/windows/JiJinItem.h"
+#include "shop/offers/windows/JiJinTitle.h"
 #include "tables/keys/sectionFund.h"
 
 namespace kestrun {

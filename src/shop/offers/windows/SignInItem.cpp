@@ -1,4 +1,4 @@
-#include "shop/cells/SignInItem.h"
+#include "shop/offers/windows/SignInItem.h"
 
 #include "engine/scene/Binder.h"
 #include "engine/ui/FillCells.h"

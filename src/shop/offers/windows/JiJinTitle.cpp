@@ -1,10 +1,10 @@
-#include "shop/cells/JiJinTitle.h"
+#include "shop/offers/windows/JiJinTitle.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shop/cells/VipExpItem.h"
 #include "shop/goods/StoreCfgBean.h"
 #include "shop/pay/PayMgr.h"
+#include "shop/vip/windows/VipExpItem.h"
 
 namespace kestrun {
 

@@ -1,8 +1,8 @@
-#include "shop/windows/SignInWindow.h"
+#include "shop/offers/windows/SignInWindow.h"
 
 #include "engine/ui/Button.h"
-#include "shop/cells/SignInItem.h"
 #include "shop/offers/SignIn.h"
+#include "shop/offers/windows/SignInItem.h"
 #include "shop/videos/ADMgr.h"
 #include "tables/keys/adConfig.h"
 #include "ui/mainpage/MainPageBTs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/windows/OfferWindow.h"
+#include "shop/offers/windows/OfferWindow.h"
 
 namespace kestrun {
 

@@ -1,4 +1,4 @@
-#include "shop/windows/VipExpTipsWindow.h"
+#include "shop/vip/windows/VipExpTipsWindow.h"
 
 #include "engine/ui/Text.h"
 

@@ -1,4 +1,4 @@
-#include "shop/windows/BuyLifeWindow.h"
+#include "shop/goods/windows/BuyLifeWindow.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,15 +1,15 @@
-#include "shop/cells/MonthCardItem.h"
+#include "shop/vip/windows/MonthCardItem.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/FillCells.h"
 #include "engine/ui/Text.h"
 #include "frame/LanguageMgr.h"
 #include "items/cells/AmountItems.h"
-#include "shop/cells/VIPEftItem.h"
-#include "shop/cells/VipExpItem.h"
 #include "shop/goods/StoreCfgBean.h"
 #include "shop/pay/PayMgr.h"
 #include "shop/vip/MonthCardBean.h"
+#include "shop/vip/windows/VIPEftItem.h"
+#include "shop/vip/windows/VipExpItem.h"
 #include "tables/keys/materials.h"
 
 namespace kestrun {

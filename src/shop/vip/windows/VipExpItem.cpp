@@ -1,4 +1,4 @@
-#include "shop/cells/VipExpItem.h"
+#include "shop/vip/windows/VipExpItem.h"
 
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "shop/cells/ShopItem.h"
+#include "shop/goods/windows/ShopItem.h"
 
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
@@ -10,12 +10,12 @@
 #include "items/RewardMgr.h"
 #include "items/cells/AmountItems.h"
 #include "items/windows/MaterialsInfoWindow.h"
-#include "shop/cells/VipExpItem.h"
 #include "shop/goods/StoreCfgBean.h"
 #include "shop/pay/PayMgr.h"
 #include "shop/videos/ADMgr.h"
 #include "shop/videos/AdConfigBean.h"
 #include "shop/videos/VedioBtn.h"
+#include "shop/vip/windows/VipExpItem.h"
 #include "tables/keys/materials.h"
 #include "ui/framework/UIManager.h"
 

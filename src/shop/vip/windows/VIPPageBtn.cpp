@@ -1,4 +1,4 @@
-#include "shop/cells/VIPPageBtn.h"
+#include "shop/vip/windows/VIPPageBtn.h"
 
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"

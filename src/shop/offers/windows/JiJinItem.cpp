@@ -1,4 +1,4 @@
-#include "shop/cells/JiJinItem.h"
+#include "shop/offers/windows/JiJinItem.h"
 
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"

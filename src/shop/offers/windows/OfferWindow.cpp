@@ -1,4 +1,4 @@
-#include "shop/windows/OfferWindow.h"
+#include "shop/offers/windows/OfferWindow.h"
 
 #include "frame/events/GlobalEvent.h"
 

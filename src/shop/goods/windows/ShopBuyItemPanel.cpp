@@ -1,9 +1,9 @@
-#include "shop/cells/ShopBuyItemPanel.h"
+#include "shop/goods/windows/ShopBuyItemPanel.h"
 
 #include "engine/scene/Binder.h"
 #include "engine/ui/FillCells.h"
 #include "frame/events/GlobalEvent.h"
-#include "shop/cells/ShopItem.h"
+#include "shop/goods/windows/ShopItem.h"
 #include "tables/keys/storeCfg.h"
 
 namespace kestrun {

@@ -1,4 +1,4 @@
-#include "shop/cells/VIPEftItem.h"
+#include "shop/vip/windows/VIPEftItem.h"
 
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "shop/windows/VedioConfirmWindow.h"
+#include "shop/videos/VedioConfirmWindow.h"
 
 #include "engine/ui/Text.h"
 #include "frame/common/Common.h"

@@ -1,4 +1,4 @@
-#include "shop/windows/FastBuyGameCashWindow.h"
+#include "shop/goods/windows/FastBuyGameCashWindow.h"
 
 namespace kestrun {
 

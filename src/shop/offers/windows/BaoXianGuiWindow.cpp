@@ -1,4 +1,4 @@
-#include "shop/windows/BaoXianGuiWindow.h"
+#include "shop/offers/windows/BaoXianGuiWindow.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -8,7 +8,7 @@
 #include "shop/goods/StoreCfgBean.h"
 #include "shop/offers/SafeBox.h"
 #include "shop/pay/PayMgr.h"
-#include "shop/windows/VipExpTipsWindow.h"
+#include "shop/vip/windows/VipExpTipsWindow.h"
 #include "tables/keys/safeBoxCfg.h"
 #include "tables/keys/storeCfg.h"
 #include "ui/framework/UIManager.h"

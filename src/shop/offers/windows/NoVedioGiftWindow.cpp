@@ -1,4 +1,4 @@
-#include "shop/windows/NoVedioGiftWindow.h"
+#include "shop/offers/windows/NoVedioGiftWindow.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/FillCells.h"

@@ -1,12 +1,12 @@
-#include "shop/windows/MonthCardWindow.h"
+#include "shop/vip/windows/MonthCardWindow.h"
 
 #include "frame/LanguageMgr.h"
 #include "frame/events/GlobalEvent.h"
 #include "items/MainMaterialsPanel.h"
 #include "items/windows/ShowRewardsWindow.h"
-#include "shop/cells/MonthCardItem.h"
 #include "shop/vip/MonthCardBean.h"
 #include "shop/vip/VipMgr.h"
+#include "shop/vip/windows/MonthCardItem.h"
 #include "tables/keys/redDotConfig.h"
 #include "ui/framework/UIManager.h"
 

@@ -1,4 +1,4 @@
-#include "shop/cells/FirstChargeItem.h"
+#include "shop/offers/windows/FirstChargeItem.h"
 
 #include "engine/scene/Binder.h"
 #include "engine/ui/FillCells.h"
