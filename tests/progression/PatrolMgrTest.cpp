@@ -8,6 +8,7 @@
 #include "progression/ProgressionTest.h"
 #include "progression/missions/SuddenTaskMgr.h"
 #include "progression/tasks/TaskMgr.h"
+#include "shop/vip/VipMgr.h"
 #include "tables/keys/materials.h"
 #include "ui/framework/UIManager.h"
 
@@ -74,6 +75,15 @@ TEST_F(PatrolMgrTest, TheRateFollowsTheLastLevelTheSkillsAndTheForces) {
     EXPECT_EQ(rate(plain + "," + AddHero("hero001"), gold), 2 * baseOf(gold));
     EXPECT_NEAR(rate(Join({plain, sameForce, helper}, ","), gold), 3 * baseOf(gold) * 1.09, 1);
     EXPECT_TRUE(Patrol().getPatrolResourcesSpeed("").empty());
+}
+
+TEST_F(PatrolMgrTest, VipPrivilegesRaiseGoldAndCells) {
+    PassUpTo(9, 5);
+    const PatrolAmounts plain = Patrol().getPatrolResources(quick);
+    VipMgr::Instance().AddVipPoint(10'000'000);
+    const PatrolAmounts raised = Patrol().getPatrolResources(quick);
+    EXPECT_GT(raised.At(gold), plain.At(gold));
+    EXPECT_GT(raised.At(cells), plain.At(cells));
 }
 
 TEST_F(PatrolMgrTest, ANewTeamCollectsForTheOldOneAndTellsBeforeTheTimeMoves) {

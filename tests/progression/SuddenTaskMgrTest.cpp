@@ -6,6 +6,7 @@
 #include "progression/ProgressionTest.h"
 #include "progression/missions/SuddenTaskBean.h"
 #include "progression/tasks/TaskMgr.h"
+#include "shop/vip/VipMgr.h"
 #include "tables/keys/materials.h"
 #include "tables/keys/sudTaskRdm.h"
 #include "tables/keys/suddenTask.h"
@@ -115,6 +116,26 @@ TEST_F(SuddenTaskMgrTest, GivingUpFreesTheHeroesAndLetsAnOldOfferExpire) {
     EXPECT_FALSE(Board().ClaimTask(mission));
     Board().CheckClear();
     EXPECT_FALSE(Board().CheckInDatas(mission));
+}
+
+TEST_F(SuddenTaskMgrTest, VipPrivilegesWidenTheBoardShortenARunAndRaiseEachTheirOwnMaterial) {
+    using enum VipEftRewardType;
+    VipMgr::Instance().AddVipPoint(10'000'000);
+    const auto privilege = [](VipEftRewardType type) { return VipMgr::Instance().Addition().GettAddBean(type); };
+    Board().AddTask(Board().GetNewTaskIds(1000));
+    EXPECT_EQ(Board().DataBeanLists().size(), 10 + privilege(TuFaShuLiang).addFixed);
+    EXPECT_GT(Board().DataBeanLists().size(), 10u);
+
+    const TaskAddtion bonuses = SuddenTaskMgr::GetTaskAddtion(suddenTaskKey::task1001, {});
+    SuddenTaskBean bean(mission);
+    bean.Shorten(bonuses);
+    EXPECT_LT(bean.timeAfterAdd, bean.time);
+    for (const auto& [material, type] :
+         {std::pair("matCoin", TuFaJinBi), {"matJinHua", TuFaXiBao}, {"mtl006", TuFaShengWu}}) {
+        ASSERT_GT(privilege(type).addRate, 0);
+        EXPECT_FLOAT_EQ(bonuses.Raise({material, 100}), 100 * (1 + privilege(type).addRate)) << material;
+    }
+    EXPECT_EQ(bonuses.Raise({"matCash", 100}), 100);
 }
 
 TEST_F(SuddenTaskMgrTest, ExtremeBonusesNeitherStallARunNorTakeMaterialsAway) {

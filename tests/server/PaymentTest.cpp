@@ -55,6 +55,8 @@ TEST_F(PaymentTest, ATradeIsGrantedExactlyOnceAcrossRestarts) {
     const std::string trade = PendingTrade();
     Restart();
     const std::int64_t unpaid = Gems();
+    HostSays(Host::alipayMessage, "6001");
+    EXPECT_EQ(Gems(), unpaid);
     HostSays(Host::alipayMessage, "9000|paid");
     const std::int64_t paid = Gems();
     EXPECT_GT(paid, unpaid);

@@ -33,12 +33,13 @@ TEST_F(GoodsTest, VideoGoodsFallBackOnTheirSecondPriceUntilTomorrow) {
 }
 
 TEST_F(GoodsTest, OnlyDailyLimitsAreLiftedByANewDay) {
-    for (const storeCfgKey key : {Passport501, noviceBag001})
+    // A gift code can grant goods beyond their limit.
+    for (const storeCfgKey key : {Passport501, noviceBag001, noviceBag001})
         Grant(key);
     Restart();
     EXPECT_TRUE(GiftPacks::IsSoldOut(Passport501));
     EXPECT_THAT(SaveMgr::GetString("goods"),
-                testing::HasSubstr(R"({"id":"noviceBag001","EnableDouble":1,"BuyTimes":1})"));
+                testing::HasSubstr(R"({"id":"noviceBag001","EnableDouble":1,"BuyTimes":2})"));
 
     Close();
     MoveClock(day);

@@ -75,8 +75,8 @@ TaskAddtion VipBonuses() {
     for (const auto& [material, privilege] : {std::pair(materialsKey::mtl006, VipEftRewardType::TuFaShengWu),
                                               std::pair(materialsKey::matCoin, VipEftRewardType::TuFaJinBi),
                                               std::pair(materialsKey::matJinHua, VipEftRewardType::TuFaXiBao)}) {
-        const auto bonus = VipMgr::Instance().Addition().GettAddBean(privilege);
-        bonuses.RewardAddition.push_back({material, bonus.addRate, static_cast<int>(bonus.addFixed)});
+        const vipEftAddBeanSkill bonus(VipMgr::Instance().Addition().GettAddBean(privilege));
+        bonuses.RewardAddition.push_back({material, bonus.addRateNum, bonus.addFixedNum});
     }
     return bonuses;
 }

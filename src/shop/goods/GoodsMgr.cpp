@@ -1,5 +1,6 @@
 #include "shop/goods/GoodsMgr.h"
 
+#include "engine/app/Log.h"
 #include "frame/save/SaveMgr.h"
 #include "frame/time/GameTimeHelper.h"
 #include "frame/time/GameTimeMgr.h"
@@ -55,6 +56,7 @@ bool GoodsMgr::GetDoubleEnable(const std::string& id) const {
 
 void GoodsMgr::SetDoubleEnable(const std::string& id, bool value) {
     Record(id).EnableDouble = value ? 1 : 0;
+    Log::Info("{}IdDoubne:{}", id, value);
     save();
 }
 
@@ -103,6 +105,7 @@ GoodsMgr::GoodsBean& GoodsMgr::Record(const std::string& id) {
 
 void GoodsMgr::save() const {
     SaveMgr::SetMap(goodsKey, goodsMap);
+    Log::Info("jsonStr: {}", SaveMgr::GetString(goodsKey));
 }
 
 void GoodsMgr::saveBuyMsg() const {

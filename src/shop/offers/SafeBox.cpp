@@ -1,5 +1,6 @@
 #include "shop/offers/SafeBox.h"
 
+#include "engine/app/Log.h"
 #include "frame/save/SaveMgr.h"
 #include "items/RewardMgr.h"
 #include "progression/reddots/RedDotMgr.h"
@@ -43,8 +44,10 @@ void SafeBox::Fill(bool isFirstPass) {
     const int repeated = Setting(IsUpgraded() ? safeBoxCfgType::supCumulant : safeBoxCfgType::Cumulant);
     const int added = isFirstPass ? Setting(safeBoxCfgType::firstPass) : repeated;
     // Only the smallest step is tested, so more than the capacity may be stored; the upgrade pays that out too.
-    const bool isRoomLeft = stored + Setting(safeBoxCfgType::Cumulant) < GetMax();
-    SaveMgr::SetInt(contentKey, isRoomLeft ? stored + added : GetMax());
+    if (stored + Setting(safeBoxCfgType::Cumulant) >= GetMax())
+        return SaveMgr::SetInt(contentKey, GetMax());
+    SaveMgr::SetInt(contentKey, stored + added);
+    Log::Info("{}{}", isFirstPass ? "保险柜首次:" : IsUpgraded() ? "保险柜高级:" : "保险柜普通:", added);
 }
 
 void SafeBox::PayOut() {

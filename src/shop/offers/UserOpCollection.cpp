@@ -1,5 +1,6 @@
 #include "shop/offers/UserOpCollection.h"
 
+#include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/app/Time.h"
 #include "frame/profile/PlayerInfoMgr.h"
@@ -36,6 +37,7 @@ void UserOpCollection::SetTimes(int times) const {
 }
 
 void UserOpCollection::Excute() {
+    Log::Info("Excute+{}", NameOf(m_key));
     if (GetTimes() >= DayMax || Random::Value() >= prob || !IsLevelPassed())
         return;
 
@@ -47,6 +49,7 @@ void UserOpCollection::Excute() {
         if (auto offer = ClassRegistry::Make<BaseOpResult>(name); offer->CheckEnable())
             candidates.push_back(std::move(offer));
     }
+    Log::Info("ExcuteDo+{}", NameOf(m_key));
     if (!candidates.empty()) {
         candidates[row.Flag(windowTipsType::priority) ? 0 : Random::Index(candidates.size())]->Excute();
         PopTime = Time::Elapsed();

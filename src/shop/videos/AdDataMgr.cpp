@@ -1,5 +1,6 @@
 #include "shop/videos/AdDataMgr.h"
 
+#include "engine/app/Log.h"
 #include "frame/save/SaveMgr.h"
 #include "frame/time/GameTimeHelper.h"
 #include "frame/time/GameTimeMgr.h"
@@ -42,6 +43,7 @@ int AdDataMgr::GetTimes(const std::string& id) const {
 void AdDataMgr::SetTimes(const std::string& id, int times) {
     adDatasMap[id] = {id, times};
     SaveMgr::SetMap(viewsKey, adDatasMap);
+    Log::Info("jsonStr: {}", SaveMgr::GetString(viewsKey));
 }
 
 int AdDataMgr::GetLeftTime(const std::string& id) const {

@@ -76,6 +76,10 @@ TEST_F(FightWindowsTest, RewardsFollowTheProgressAndTheLeadersBonus) {
     Leader().addProperty("test", "p209,0,0,1,0.3");
     EXPECT_EQ(settle(true, 0.4f).At("matCoin"), 1300);
     EXPECT_EQ(settle(true, 0.4f).At("matJinHua"), 19);
+
+    VipMgr::Instance().AddVipPoint(10'000'000);
+    EXPECT_GT(settle(true, 0.4f).At("matCoin"), 1300);
+    EXPECT_GT(settle(true, 0.4f).At("matJinHua"), 19);
 }
 
 TEST_F(FightWindowsTest, AWinPassesTheLevelAndShowsItsUnlocksOnce) {

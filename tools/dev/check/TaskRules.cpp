@@ -16,7 +16,7 @@ namespace {
 
 using Task = Table<taskCfgKey, taskCfgType>::Row;
 
-/// A claimed box is saved as one digit.
+/// The points bar has no room for more.
 constexpr std::size_t mostBoxes = 10;
 
 /// The cell forms of each kind's condition fields. "target" is the count to reach and "rate" the share; a form ending

@@ -1,5 +1,6 @@
 #include "shop/goods/windows/ShopItem.h"
 
+#include "engine/app/Log.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -104,7 +105,7 @@ void ShopItem::ShowPrice(const StoreCfgBean& goods) {
 void ShopItem::OnClick() {
     const StoreCfgBean goods(m_Key);
     if (!goods.canBuy())
-        return;
+        return Log::Info("剩余购买次数不足");
     switch (goods.PayType()) {
     case GoodsPayType::Cash:
         return PayMgr::Instance().BuyGoods(m_Key);
