@@ -6,11 +6,11 @@ from dataclasses import dataclass, field, replace
 
 import art_geometry as geometry
 import output
-from art_canvas import Canvas, resolve
+from art_canvas import Canvas, resolve, washed
 
 CENTER = (50, 50)
 FLAGS = {"flat", "plain", "soft", "inside", "mirror", "flip", "wrap", "fit"}
-OPTIONS = {"turn", "ring", "repeat", "outline", "seed", "vary", "spin", "silhouette"}
+OPTIONS = {"turn", "ring", "repeat", "outline", "seed", "vary", "spin", "silhouette", "wash"}
 PICTURE_OPTIONS = {"size", "grid", "outline", "rim", "pivot", "slice", "fit"}
 
 
@@ -37,6 +37,7 @@ class Pen:
     outline: float
     style: frozenset = frozenset()
     silhouette: tuple = None
+    wash: tuple = None
 
     def moved(self, matrix):
         return replace(self, matrix=geometry.combine(self.matrix, matrix))
@@ -132,6 +133,8 @@ class Painter:
     def _styled(self, pen, statement):
         if "silhouette" in statement.options:
             pen = replace(pen, silhouette=resolve(statement.options["silhouette"], pen.palette), style=frozenset({"flat"}))
+        if "wash" in statement.options:
+            pen = replace(pen, wash=resolve(statement.options["wash"], pen.palette), style=pen.style | {"soft"})
         outline = statement.numbers("outline", [pen.outline / self.zoom])[0] * self.zoom
         style = pen.style | (statement.options.keys() & {"flat", "plain", "soft", "inside"})
         return replace(self._recolored(pen, statement, FLAGS | OPTIONS), outline=outline, style=style)
@@ -161,6 +164,8 @@ class Painter:
             if colors[0][3] < 1 or verb == "glow" or "inside" in pen.style:
                 return
             colors = [pen.silhouette]
+        if pen.wash:
+            colors = [washed(color, pen.wash) for color in colors]
         zoom = geometry.scale_of(pen.matrix)
         outline = 0 if pen.style & {"flat", "soft"} else pen.outline
         if verb == "glow":

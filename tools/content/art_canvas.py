@@ -21,6 +21,11 @@ def resolve(text, palette):
     return (*color[:3], color[3] * int(match[3] or 100) / 100)
 
 
+def washed(color, wash):
+    """The colour as it looks under a translucent coat of another."""
+    return (*(value + (coat - value) * wash[3] for value, coat in zip(color[:3], wash)), color[3])
+
+
 def _lighter(color, amount):
     return (*(value + (light - value) * amount for value, light in zip(color, _LIGHT)), color[3])
 

@@ -13,6 +13,9 @@ constexpr float clipBlendTime = 0.08f;
 constexpr float strongestFlash = 0.75f;
 /// How many times its size at rest a figure may span while it moves.
 constexpr float movingReach = 1.6f;
+/// In pixels of art.
+constexpr float haloWidth = 3.6f;
+constexpr int haloCopies = 8;
 
 } // namespace
 
@@ -27,6 +30,7 @@ void Figure::Bind(Binder& layout) {
     Drawable::Bind(layout);
     BindPlayer(layout);
     layout.Value("color", color);
+    layout.Value("halo", halo);
     layout.Value("flipX", flipX);
     if (std::string path; layout.Value("figure", path))
         Load(path);
@@ -35,6 +39,7 @@ void Figure::Bind(Binder& layout) {
 void Figure::CopyState(const Component& original) {
     const auto& model = static_cast<const Figure&>(original);
     color = model.color;
+    halo = model.halo;
     look = model.look;
     flipX = model.flipX;
     SetCutout(model.cutout);
@@ -79,24 +84,37 @@ Affine Figure::Placement() const {
     return place;
 }
 
-[[gnu::flatten]] void Figure::Draw(DrawList& list) {
-    if (!cutout)
-        return;
+void Figure::ForEachPiece(const auto& visit) const {
     const Affine place = Placement();
     const Rig::Sample now = cutout->rig->At(current.clip, current.time);
     const Rig::Sample before = IsBlending() ? cutout->rig->At(previous.clip, previous.time) : now;
     for (const Cutout::Piece& piece : cutout->pieces) {
         Rig::BonePose pose = now.Of(piece.bone);
-        const float whiteness = look == Look::Normal ? std::max(flash, pose.flash) * strongestFlash : 0;
+        const float pieceFlash = std::max(flash, pose.flash);
         if (IsBlending())
             pose = before.Of(piece.bone).Towards(pose, blend);
         pose.place.origin *= cutout->size;
-        const Affine piecePlace = place * pose.place;
-        const float alpha = color.a * pose.alpha;
-        list.Draw(piece.picture, piecePlace, {color.WithAlpha(alpha), look});
-        if (whiteness > 0)
-            list.Draw(piece.picture, piecePlace, {Color{}.WithAlpha(alpha * whiteness), Look::White});
+        visit(piece.picture, place * pose.place, color.a * pose.alpha, pieceFlash);
     }
+}
+
+[[gnu::flatten]] void Figure::Draw(DrawList& list) {
+    if (!cutout)
+        return;
+    if (halo.a > 0) {
+        ForEachPiece([&](Picture picture, const Affine& place, float alpha, float) {
+            for (int copy = 0; copy < haloCopies; ++copy) {
+                const Vec2 shift = Vec2::FromAngle(360.f * static_cast<float>(copy) / haloCopies) * haloWidth;
+                list.Draw(picture, {place.xAxis, place.yAxis, place.Point(shift)},
+                          {halo.WithAlpha(halo.a * alpha), Look::White});
+            }
+        });
+    }
+    ForEachPiece([&](Picture picture, const Affine& place, float alpha, float pieceFlash) {
+        list.Draw(picture, place, {color.WithAlpha(alpha), look});
+        if (pieceFlash > 0 && look == Look::Normal)
+            list.Draw(picture, place, {Color{}.WithAlpha(alpha * pieceFlash * strongestFlash), Look::White});
+    });
 }
 
 [[gnu::flatten]] Rect Figure::Bounds() const {

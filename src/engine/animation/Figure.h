@@ -14,7 +14,8 @@ struct Cutout;
 /// tall, so in a layout `scale="300"` makes it 300 tall. Its pieces are not nodes and its clips are shared, so a crowd
 /// costs little more than its quads.
 ///
-/// Attributes: `figure` (a resource path such as "Figures/hero001"), `color`, `flipX`, and those of `ClipPlayer`
+/// Attributes: `figure` (a resource path such as "Figures/hero001"), `color`, `halo`, `flipX`, and those of
+/// `ClipPlayer`
 /// (`play` is "idle" by default) and `Drawable`.
 class Figure final : public Drawable, public ClipPlayer, public Fadable {
 public:
@@ -37,6 +38,8 @@ public:
     std::vector<Picture> Pictures() const;
 
     Color color;
+    /// A bright edge around the whole figure, which lifts it out of a crowd. It costs eight more quads for each piece.
+    Color halo{0, 0, 0, 0};
     Look look = Look::Normal;
     bool flipX = false;
 
@@ -47,6 +50,8 @@ private:
 
     void SetCutout(const Cutout* value);
     Affine Placement() const;
+    /// Calls `visit(picture, place, alpha, flash)` for each piece as it is posed now, back to front.
+    void ForEachPiece(const auto& visit) const;
 
     const Cutout* cutout = nullptr;
     /// From 1 down to 0.

@@ -138,6 +138,15 @@ Rect DrawList::VisibleArea() const {
              Premultiply(paint.tint, paint.additive));
 }
 
+void DrawList::DrawPart(Picture picture, const Rect& part, const Affine& place, const Rect& area, const Paint& paint) {
+    const Affine toPixels = ToPixels(place);
+    if (!picture || IsHidden(toPixels, area, paint.tint))
+        return;
+    const Vec2 wholeSize{area.Size().x / part.Size().x, area.Size().y / part.Size().y};
+    AddQuad(RegionFor(picture, toPixels, wholeSize, paint.look), toPixels, area, part,
+            Premultiply(paint.tint, paint.additive));
+}
+
 void DrawList::DrawSliced(Picture picture, const Affine& place, const Rect& area, const Paint& paint,
                           float borderScale) {
     if (!picture.IsSliced())

@@ -66,6 +66,8 @@ public:
     void Draw(Picture picture, const Affine& place, const Paint& paint = {});
     /// Stretches the whole picture over `area`.
     void DrawStretched(Picture picture, const Affine& place, const Rect& area, const Paint& paint = {});
+    /// Stretches a part of it, given from 0 to 1 with y up, over `area`.
+    void DrawPart(Picture picture, const Rect& part, const Affine& place, const Rect& area, const Paint& paint = {});
     /// Stretches it but for its borders, which are `borderScale` units to the SVG pixel and shrink if they do not fit.
     void DrawSliced(Picture picture, const Affine& place, const Rect& area, const Paint& paint = {},
                     float borderScale = 1);

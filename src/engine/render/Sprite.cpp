@@ -38,6 +38,7 @@ void Sprite::CopyState(const Component& original) {
     flipY = sprite.flipY;
     size = sprite.size;
     tiled = sprite.tiled;
+    part = sprite.part;
     surround = sprite.surround;
 }
 
@@ -47,6 +48,8 @@ void Sprite::CopyState(const Component& original) {
     const Paint paint{color, look, additive};
     if (tiled)
         list.DrawTiled(picture, place, area, picture.Size(), paint);
+    else if (part)
+        list.DrawPart(picture, *part, place, area, paint);
     else
         list.DrawSliced(picture, place, area, paint);
     if (surround.a > 0)

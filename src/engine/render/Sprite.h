@@ -5,6 +5,8 @@
 #include "engine/render/Paint.h"
 #include "engine/render/Picture.h"
 
+#include <optional>
+
 namespace kestrun {
 
 /// A picture in the world, with its pivot on the node and 100 of its pixels to the unit.
@@ -33,6 +35,8 @@ public:
     Vec2 size;
     /// Repeats the picture over `size` instead.
     bool tiled = false;
+    /// Shows only this part of the picture over `size`: 0 to 1, y up.
+    std::optional<Rect> part;
     /// Fills all the view outside the picture, for darkness around a circle of light.
     Color surround{0, 0, 0, 0};
 

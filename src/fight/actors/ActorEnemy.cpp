@@ -8,6 +8,7 @@
 #include "fight/actors/ActorPlayer.h"
 #include "fight/actors/DamageMgr.h"
 #include "fight/actors/MonsterSnap.h"
+#include "fight/hud/FightSparks.h"
 #include "fight/pickups/ExpMgr.h"
 #include "fight/waves/ActorMgr.h"
 #include "fight/waves/WaveSpawner.h"
@@ -153,6 +154,7 @@ bool ActorEnemy::TakeHit(DamageInfo& info) {
     if (bDeath || bHiting || info.fDamage <= 0)
         return false;
     ActorBase::DoDamage(info);
+    FightSparks::Instance().ShowHit(Position());
     if (Hp() - info.fDamage <= 0) {
         AudioMgr::PlaySFX2D(AudioKey::GuaiWuAiDa);
         OnDeath();

@@ -65,8 +65,7 @@ void ActorPlayer::AddFollower(ActorPlayerFollow& follower) {
     link.target = vecActorPlayerFollows.empty() ? GetNode() : vecActorPlayerFollows.back()->GetNode();
     link.topDistance = followDistance;
     vecActorPlayerFollows.push_back(follower);
-    follower.iFollowIndex = static_cast<int>(vecActorPlayerFollows.size());
-    follower.GetNode().name = "Follow_" + std::to_string(follower.iFollowIndex);
+    follower.TakePlace(static_cast<int>(vecActorPlayerFollows.size()));
     follower.GetNode().Get<SkillAbleFollow>().funSKillRunState = {this, &ActorPlayer::BindFollowSkillState};
 }
 

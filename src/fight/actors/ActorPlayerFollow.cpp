@@ -1,16 +1,29 @@
 #include "fight/actors/ActorPlayerFollow.h"
 
 #include "engine/base/Strings.h"
+#include "engine/scene/Binder.h"
 #include "heroes/config/HeroConfigInfo.h"
 
 namespace kestrun {
 namespace {
 
 constexpr std::string_view coveringFire = "A500";
+/// Heroes are taller than the chain's links are long, so they are drawn this far to its left and right in turn.
+constexpr float sidestep = 0.42f;
 
 } // namespace
 
 REGISTER_CLASS(ActorPlayerFollow);
+
+void ActorPlayerFollow::Bind(Binder& layout) {
+    layout.Field("stand", stand);
+}
+
+void ActorPlayerFollow::TakePlace(int index) {
+    iFollowIndex = index;
+    GetNode().name = "Follow_" + std::to_string(index);
+    stand->SetPosition({index % 2 == 0 ? sidestep : -sidestep, stand->Position().y});
+}
 
 void ActorPlayerFollow::Init(const ActorInfo& actorInfo) {
     tranMsgPos = GetNode();

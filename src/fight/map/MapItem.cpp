@@ -8,6 +8,22 @@
 
 namespace kestrun {
 
+namespace {
+
+/// How much of a ground picture one tile shows, each way.
+constexpr float pixelsPerTile = 160;
+
+/// Where a tile's part begins and ends along one axis of a picture. `place` is the tile's middle, in tiles.
+std::pair<float, float> PartAlong(float pixels, float place) {
+    const int count = std::max(1, RoundToInt(pixels / pixelsPerTile));
+    // Tiles stand on whole numbers, or on halves in a layout of even breadth; neither must be near a rounding edge.
+    const int index = FloorToInt(place + 0.25f) + count / 2;
+    const auto wrapped = static_cast<float>((index % count + count) % count);
+    return {wrapped / static_cast<float>(count), (wrapped + 1) / static_cast<float>(count)};
+}
+
+} // namespace
+
 REGISTER_CLASS(MapItem);
 
 void MapItem::Bind(Binder& layout) {
@@ -16,6 +32,10 @@ void MapItem::Bind(Binder& layout) {
 
 void MapItem::initBgItem(int x, int y, Picture picture, std::string_view mirrorType) {
     mapBg->picture = picture;
+    const Vec2 place = GetNode().Position();
+    const auto [left, right] = PartAlong(picture.Size().x, place.x / mapBg->size.x);
+    const auto [bottom, top] = PartAlong(picture.Size().y, place.y / mapBg->size.y);
+    mapBg->part = Rect{{left, bottom}, {right, top}};
     mapBg->flipX = (mirrorType == "2" || mirrorType == "4") && x % 2 == 0;
     mapBg->flipY = (mirrorType == "3" || mirrorType == "4") && y % 2 == 0;
 }

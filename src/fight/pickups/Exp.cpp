@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/tween/Ease.h"
 #include "fight/GameMgr.h"
+#include "fight/hud/FightSparks.h"
 #include "fight/hud/GameUI.h"
 #include "frame/audio/AudioMgr.h"
 #include "frame/common/Common.h"
@@ -94,6 +95,7 @@ void Exp::Chase(float dt) {
     state = State::Gone;
     ++game.mgrResume.iCollectExpCount;
     GameUI::Instance().UpdatePlayerExp(iExpValue);
+    FightSparks::Instance().ShowGemTaken(leader);
     AudioMgr::PlaySFX2D(AudioKey::ShiQuJingYan);
 }
 

@@ -32,6 +32,11 @@ TEST_F(FigureTest, APieceTurnsAboutItsBoneAndFollowsItsParent) {
     figure.flipX = true;
     EXPECT_EQ(colorAt({-3, 4}), "ff0000");
 
+    EXPECT_NE(colorAt({-3.435f, 4}), "00ff00");
+    figure.halo = {0, 1, 0, 1};
+    EXPECT_EQ(colorAt({-3.435f, 4}), "00ff00");
+    EXPECT_EQ(colorAt({-3, 4}), "ff0000") << "the halo lies behind";
+
     figure.Flash();
     EXPECT_NE(colorAt({-3, 4}), "ff0000");
     figure.SetActive(false);

@@ -84,6 +84,20 @@ TEST_F(MapMgrTest, TilesAreCentredAndMirrored) {
     }
 }
 
+TEST_F(MapMgrTest, NeighbouringTilesShowNeighbouringPartsOfTheGround) {
+    MapItem& tile = ObjectPoolMgr::Instance().GetObject(MapItem::poolPath).Get<MapItem>();
+    const auto partAt = [&](float x, float y) {
+        tile.GetNode().SetPosition(Vec2{x, y} * tile.mapBg->size);
+        tile.initBgItem(0, 0, Picture::Load("Maps/city/ground"), "1");
+        return tile.mapBg->part.value();
+    };
+    EXPECT_LT(Distance(partAt(0, 0).Centre(), {0.5f, 0.5f}), 1e-4f);
+    for (float place = -20; place < 20; place += 0.5f) {
+        EXPECT_EQ(std::fmod(partAt(place, 0).max.x, 1.f), partAt(place + 1, 0).min.x) << place;
+        EXPECT_EQ(std::fmod(partAt(0, place).max.y, 1.f), partAt(0, place + 1).min.y) << place;
+    }
+}
+
 TEST_F(MapMgrTest, OpeningGemsLieOutOfReach) {
     StartEmptyFight();
     StepSeconds(1);
