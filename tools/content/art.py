@@ -11,7 +11,7 @@ from art_canvas import Canvas, resolve, washed
 CENTER = (50, 50)
 FLAGS = {"flat", "plain", "soft", "inside", "mirror", "flip", "wrap", "fit"}
 OPTIONS = {"turn", "ring", "repeat", "outline", "seed", "vary", "spin", "silhouette", "wash"}
-PICTURE_OPTIONS = {"size", "grid", "outline", "rim", "pivot", "slice", "fit"}
+PICTURE_OPTIONS = {"size", "grid", "outline", "rim", "halo", "pivot", "slice", "fit"}
 
 
 @dataclass
@@ -102,7 +102,8 @@ class Painter:
         size = picture.numbers("size", [128])
         self.zoom = size[0] / picture.numbers("grid", size)[0]
         rim = picture.numbers("rim", [1.4])[0] * self.zoom
-        self.canvas = Canvas(size[0], size[-1], library.palette["ink"], rim)
+        halo = resolve(picture.options["halo"], library.palette) if "halo" in picture.options else None
+        self.canvas = Canvas(size[0], size[-1], library.palette["ink"], rim, halo)
 
     def svg(self):
         options = self.picture.options

@@ -7,6 +7,7 @@ import art_geometry as geometry
 
 _COLOR = re.compile(r"(#[0-9a-fA-F]{6}|[A-Za-z]+)([+-]*)(?:/(\d+))?")
 _SHADOW_TINT = (0.72, 0.69, 0.80)
+_HALO_PIXELS = 2.6
 _LIGHT = (255, 253, 240)
 
 
@@ -54,10 +55,13 @@ def _stroke(strokes, color, width, closed=False):
 
 
 class Canvas:
-    """One picture being painted, in its own pixels. `rim` is how much thicker the outline is around the whole."""
+    """One picture being painted, in its own pixels.
 
-    def __init__(self, width, height, ink, rim):
-        self.width, self.height, self.ink, self.rim = width, height, ink, rim
+    `rim` is how much thicker the outline is around the whole, and `halo` the colour of an edge beyond that, if any.
+    """
+
+    def __init__(self, width, height, ink, rim, halo):
+        self.width, self.height, self.ink, self.rim, self.halo = width, height, ink, rim, halo
         self.gradients, self.behind, self.rims, self.layers = [], [], [], []
         self.last_shape, self.last_outline = None, 0
         self.extent = [(0, 0), (width, height)]
@@ -132,6 +136,9 @@ class Canvas:
     def _add_rim(self, strokes, width, closed):
         left, top, right, bottom = geometry.bounds([point for points in strokes for point in points])
         reach = width / 2 + self.rim + 1
+        if self.halo:
+            reach += _HALO_PIXELS
+            self.rims.insert(0, _stroke(strokes, self.halo, width + 2 * (self.rim + _HALO_PIXELS), closed))
         self.extent += [(left - reach, top - reach), (right + reach, bottom + reach)]
         if self.rim:
             self.rims.append(_stroke(strokes, self.ink, width + 2 * self.rim, closed))

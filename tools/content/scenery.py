@@ -10,6 +10,8 @@ FOOTPRINT_DEPTH = 0.5
 # Every kit's second decal is a small thing, which is also strewn around each decal: x, y and scale, for each in turn.
 LITTER = "decal2"
 LITTER_PLACES = [[(-1.1, 0.6, 0.8), (0.9, -0.9, 0.65)], [(0.8, 0.45, 0.7), (-0.6, -1.1, 0.8)], [(1.1, 0.9, 0.8), (-1.0, -0.5, 0.6)]]
+# Decals let the ground show through, so that none is taken for a pick-up or a shot.
+DECAL_LOOK = f'order="{FLOOR_ORDER}" color="white/0.6"'
 # The main page sets its background effect this far above its middle.
 AMBIENCE_HEIGHT = 588
 
@@ -33,9 +35,9 @@ def _solid(path, width, height, sorting):
 
 
 def _decal(path, litter, places):
-    strewn = "".join(f'<Sprite picture="{litter}" order="{FLOOR_ORDER}" position="{x} {y}" scale="{scale}"/>'
+    strewn = "".join(f'<Sprite picture="{litter}" {DECAL_LOOK} position="{x} {y}" scale="{scale}"/>'
                      for x, y, scale in places)
-    return f'<Sprite picture="{path}" order="{FLOOR_ORDER}">{strewn}</Sprite>\n'
+    return f'<Sprite picture="{path}" {DECAL_LOOK}>{strewn}</Sprite>\n'
 
 
 def generate(content):

@@ -103,10 +103,12 @@ void Figure::ForEachPiece(const auto& visit) const {
         return;
     if (halo.a > 0) {
         ForEachPiece([&](Picture picture, const Affine& place, float alpha, float) {
+            // It would show through a fading figure.
+            if (alpha < 1)
+                return;
             for (int copy = 0; copy < haloCopies; ++copy) {
                 const Vec2 shift = Vec2::FromAngle(360.f * static_cast<float>(copy) / haloCopies) * haloWidth;
-                list.Draw(picture, {place.xAxis, place.yAxis, place.Point(shift)},
-                          {halo.WithAlpha(halo.a * alpha), Look::White});
+                list.Draw(picture, {place.xAxis, place.yAxis, place.Point(shift)}, {halo, Look::White});
             }
         });
     }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view coveringFire = "A500";
 /// Heroes are taller than the chain's links are long, so they are drawn this far to its left and right in turn.
-constexpr float sidestep = 0.42f;
+constexpr float sidestep = 0.52f;
 
 } // namespace
 

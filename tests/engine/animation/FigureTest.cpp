@@ -32,9 +32,9 @@ TEST_F(FigureTest, APieceTurnsAboutItsBoneAndFollowsItsParent) {
     figure.flipX = true;
     EXPECT_EQ(colorAt({-3, 4}), "ff0000");
 
-    EXPECT_NE(colorAt({-3.435f, 4}), "00ff00");
+    EXPECT_NE(colorAt({-3.218f, 4}), "00ff00");
     figure.halo = {0, 1, 0, 1};
-    EXPECT_EQ(colorAt({-3.435f, 4}), "00ff00");
+    EXPECT_EQ(colorAt({-3.218f, 4}), "00ff00");
     EXPECT_EQ(colorAt({-3, 4}), "ff0000") << "the halo lies behind";
 
     figure.Flash();
