@@ -4,7 +4,6 @@
 
 namespace kestrun {
 
-class ObjectArray;
 class SelectBtn;
 class SelectBtnsGroup;
 
@@ -23,7 +22,6 @@ public:
 private:
     void WhenCreated() override;
     void ShowPanelOf(SelectBtn& button);
-    void OnMaterialChange(const ObjectArray& args);
 
     Ref<SelectBtnsGroup> m_BtnsGroup;
     Ref<Node> m_Panels;

@@ -3,6 +3,7 @@
 #include "frame/events/GlobalEvent.h"
 #include "frame/time/GameTimeMgr.h"
 #include "heroes/recruit/RecruitBean.h"
+#include "tables/keys/materials.h"
 #include "tables/keys/recruit.h"
 
 #include <algorithm>
@@ -107,9 +108,13 @@ void RedDotMgr::UpdateParent(SGTreeNode& parent) {
 }
 
 void RedDotMgr::RefreshMatRedot(const ObjectArray& change) {
+    const auto key = change.Get<materialsKey>(0);
     const auto price = RecruitBean(recruitKey::rct01).expendMats();
-    if (std::ranges::count(price, change.Get<materialsKey>(0), &MaterialNumModel::Key) > 0)
+    if (std::ranges::count(price, key, &MaterialNumModel::Key) > 0)
         UpdateRedPoint(redDotConfigKey::Root_Refuge_Recruit);
+    // The shop cannot watch its keys itself: its page comes to life only when it is first opened.
+    if (key == materialsKey::mtl601 || key == materialsKey::mtl602 || key == materialsKey::mtl603)
+        UpdateRedPoint(redDotConfigKey::Root_Shop_Box);
 }
 
 } // namespace kestrun
