@@ -55,7 +55,7 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrun$') || f
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
 until_saved FirstPlayerGame 0 click_confirm || fail "No click got past the identity check."
-until_saved MOVEKEY 1 drag_stick || fail "No drag moved the team."
+until_saved OVKSTEP_ShouCiYiDong 1 drag_stick || fail "No drag moved the team."
 
 kill -TERM "$game"
 wait "$game"
