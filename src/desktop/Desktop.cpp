@@ -68,6 +68,7 @@ void Desktop::OpenSave() {
 void Desktop::StartLocalServices() {
     ServerSettings& settings = options.settings;
     settings.localIdentityCheck = settings.identityAddress.empty();
+    settings.localAccounts = settings.apiAddress.empty();
     std::vector addresses{&settings.apiAddress, &settings.paymentAddress, &settings.staticFileAddress,
                           &settings.identityAddress, &settings.webSiteAddress};
     std::erase_if(addresses, [](const std::string* address) { return !address->empty(); });

@@ -30,6 +30,8 @@ struct ServerSettings {
 
     /// The identity check is the local one, which needs no real person.
     bool localIdentityCheck = false;
+    /// The accounts are the local ones, which need no real phone.
+    bool localAccounts = false;
 };
 
 } // namespace kestrun

@@ -4,6 +4,9 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/Database.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace kestrun {
 namespace {
 
@@ -20,7 +23,8 @@ GiftCodeService::GiftCodeService(Database& database, std::string codeList)
 }
 
 Json GiftCodeService::Redeem(const Json& request) {
-    const std::string code(Trim(request.At("productId").Text()));
+    std::string code(Trim(request.At("productId").Text()));
+    std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::toupper(letter); });
     for (const std::string& line : Split(codeList, '\n')) {
         const std::vector<std::string> fields = Split(line, '=');
         if (line.starts_with('#') || fields.size() != 2 || Trim(fields[0]) != code)

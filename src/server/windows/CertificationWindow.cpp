@@ -65,6 +65,7 @@ void CertificationWindow::Bind(Binder& layout) {
     layout.Field("localNote", localNote);
     layout.Field("localText", localText);
     layout.Click("confirm", this, &CertificationWindow::OnClickCertificationBtn);
+    numberInput->submitted.Add(this, [this](const std::string&) { OnClickCertificationBtn(); });
 }
 
 void CertificationWindow::OnOpen() {

@@ -11,6 +11,7 @@
 #include "frame/startup/LoadingMask.h"
 #include "frame/time/CoroutineMgr.h"
 #include "frame/time/GameTimeMgr.h"
+#include "server/Params.h"
 #include "server/analytics/OVKProManager.h"
 #include "server/windows/CertificationWindow.h"
 #include "ui/framework/UIManager.h"
@@ -63,8 +64,11 @@ void LogInWindow::Bind(Binder& layout) {
     layout.Field("countText", CountText);
     layout.Field("line", Line);
     layout.Field("titleText", titleText);
+    layout.Field("localNote", localNote);
     layout.Click("getCode", this, &LogInWindow::OnClickYanZhengMa);
     layout.Click("login", this, &LogInWindow::OnClickLogin);
+    m_phonenum->submitted.Add(this, [this](const std::string&) { OnClickYanZhengMa(); });
+    m_yanzhengma->submitted.Add(this, [this](const std::string&) { OnClickLogin(); });
 }
 
 void LogInWindow::WhenEnabled() {
@@ -72,6 +76,7 @@ void LogInWindow::WhenEnabled() {
     m_yanzhengma->SetText({});
     UpDateText();
     titleText->SetText(AccountLine());
+    localNote->SetActive(Params::Settings().localAccounts);
 }
 
 void LogInWindow::EachFrame() {

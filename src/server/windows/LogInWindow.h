@@ -47,6 +47,7 @@ private:
     Ref<Text> CountText;
     Ref<Image> Line;
     Ref<Text> titleText;
+    Ref<Node> localNote;
 
     std::string m_LastPhone;
     /// Of the account that the last login returned.

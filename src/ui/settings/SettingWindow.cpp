@@ -121,6 +121,10 @@ void SettingWindow::Bind(Binder& layout) {
     layout.Click("giftCode", this, &SettingWindow::OnCodeUIClickCB);
     layout.Click("objCode/back", this, [this] { ShowPanel(objSetting); });
     layout.Click("objCodeBT", this, &SettingWindow::OnCodeClickCB);
+    inputField->submitted.Add(this, [this](const std::string&) {
+        if (objCodeBT->IsInteractable())
+            OnCodeClickCB();
+    });
 }
 
 void SettingWindow::BindSetting(Binder& layout, const std::string& id, Setting& setting, void (*change)()) {
