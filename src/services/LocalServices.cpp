@@ -23,7 +23,6 @@ using httplib::Request;
 using httplib::Response;
 
 constexpr char loopback[] = "127.0.0.1";
-constexpr char databaseName[] = "services.db";
 constexpr char jsonType[] = "application/json";
 constexpr char htmlType[] = "text/html; charset=utf-8";
 constexpr std::size_t maxBodyBytes = 8 << 20;
@@ -32,7 +31,7 @@ constexpr int threadCount = 3;
 enum Status { badRequest = 400, unauthorised = 401, lengthRequired = 411, serverError = 500 };
 
 Database OpenDatabase(const fs::path& dataFolder) {
-    const fs::path file = dataFolder.empty() ? fs::path() : dataFolder / databaseName;
+    const fs::path file = dataFolder.empty() ? fs::path() : dataFolder / LocalServices::databaseName;
     if (!file.empty())
         MakePrivateFile(file);
     Database database(file);

@@ -24,6 +24,9 @@ public:
         SmsSender sendSms = {};
     };
 
+    /// The file in the data folder that holds all they know.
+    static constexpr char databaseName[] = "services.db";
+
     /// Throws if the port or the data folder cannot be used.
     explicit LocalServices(const Options& options);
     ~LocalServices();

@@ -10,6 +10,7 @@
 #include "frame/save/SaveMgr.h"
 #include "frame/startup/GameInit.h"
 #include "server/windows/CertificationWindow.h"
+#include "services/LocalServices.h"
 
 namespace kestrun {
 namespace {
@@ -71,6 +72,15 @@ void GameRun::Reopen() {
     options.seed += started ? 1 : 0;
     Quit();
     Open();
+}
+
+void GameRun::ReopenInNewFolder() {
+    Quit();
+    const auto oldFolder = std::exchange(options.dataFolder, folders.emplace_back().path);
+    if (!oldFolder.empty())
+        std::filesystem::copy_file(oldFolder / LocalServices::databaseName,
+                                   options.dataFolder / LocalServices::databaseName);
+    Reopen();
 }
 
 void GameRun::Quit() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "dev/drive/TemporaryFolder.h"
 #include "engine/app/App.h"
 #include "engine/device/Device.h"
 #include "server/ServerSettings.h"
 
 #include <filesystem>
+#include <list>
 #include <utility>
 
 namespace kestrun {
@@ -45,6 +47,8 @@ public:
     void Start();
     /// Quits as a closed window does and makes a new app, with the options as they now are.
     void Reopen();
+    /// The same in a new, empty data folder, as on another device. The local services keep what they had on disk.
+    void ReopenInNewFolder();
     /// After this there is no app.
     void Quit();
     /// The failures caught since the last call, those during shutdown too.
@@ -57,6 +61,7 @@ private:
 
     std::vector<std::string> failures;
     std::shared_ptr<SaveFile> saveInMemory;
+    std::list<TemporaryFolder> folders;
     std::unique_ptr<App> app;
     bool started = false;
 };
