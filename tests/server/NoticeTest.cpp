@@ -62,6 +62,15 @@ TEST_F(NoticeTest, ACompulsoryUpdateIsLeftOnlyByItsButtonWhichOpensOnlyWebPages)
     }
 }
 
+TEST_F(NoticeTest, OnlyJsonTrueOrTheTextTrueWithACapitalMakeAnUpdateCompulsory) {
+    const std::pair<Json, bool> cases[] = {{true, true}, {"True", true}, {"true", false}, {false, false}, {1, false}};
+    for (const auto& [focus, compulsory] : cases) {
+        file.Set("focus", focus);
+        ASSERT_TRUE(ShowsVersion(true));
+        EXPECT_EQ(FindShown("NewVersionNotifyWindow/close").empty(), compulsory) << focus.Write();
+    }
+}
+
 TEST_F(NoticeTest, AVersionsAwardIsPaidOnceAfterTheUpdate) {
     const std::int64_t gems = Gems();
     ShowsVersion();

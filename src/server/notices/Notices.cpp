@@ -31,13 +31,14 @@ std::optional<Notice> ParseForThisChannel(std::string_view text, Notice (*read)(
 }
 
 NewVersionNotice ReadNewVersion(const Json& file) {
-    const std::string focus = file.At("focus").Text();
+    // JSON's true, or the text "True".
+    const Json& focus = file.At("focus");
     return {.version = file.At("version").Int(),
             .tipCount = file.At("tipCount").Int(),
             .intervalMinutes = file.At("inteval").Int(),
             .content = ContentOf(file),
             .award = file.At("award").Text(),
-            .compulsory = focus == "true" || focus == "True",
+            .compulsory = focus.Text() == (focus.IsString() ? "True" : "true"),
             .downloadPage = file.At(file.At("channel").Text() + "_url").Text()};
 }
 
