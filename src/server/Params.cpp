@@ -4,24 +4,36 @@
 
 namespace kestrun {
 
+std::string Params::HeadUrl() {
+    return Settings().apiAddress + endpoints::saveApi;
+}
+
+std::string Params::AccountHeadUrl() {
+    return Settings().apiAddress + endpoints::accountApi;
+}
+
+std::string Params::Pay_Domain_Name() {
+    return Settings().paymentAddress + endpoints::paymentApi;
+}
+
 std::string Params::GetUserAllDataUrl() {
-    return Settings().apiAddress + endpoints::downloadSave;
+    return HeadUrl() + endpoints::downloadSaveName;
 }
 
 std::string Params::SaveUserAllDataUrl() {
-    return Settings().apiAddress + endpoints::uploadSave;
+    return HeadUrl() + endpoints::uploadSaveName;
 }
 
 std::string Params::CheckExistUserUrl() {
-    return Settings().apiAddress + endpoints::hasSave;
+    return HeadUrl() + endpoints::hasSaveName;
 }
 
 std::string Params::account_login() {
-    return Settings().apiAddress + endpoints::login;
+    return AccountHeadUrl() + endpoints::loginName;
 }
 
 std::string Params::account_smssend() {
-    return Settings().apiAddress + endpoints::sendCode;
+    return AccountHeadUrl() + endpoints::sendCodeName;
 }
 
 std::string Params::RedeemCodeUrl() {
@@ -29,11 +41,11 @@ std::string Params::RedeemCodeUrl() {
 }
 
 std::string Params::pay_order_url() {
-    return Settings().paymentAddress + endpoints::weChatOrder;
+    return Pay_Domain_Name() + endpoints::weChatOrderName;
 }
 
 std::string Params::alipay_order_url() {
-    return Settings().paymentAddress + endpoints::alipayOrder;
+    return Pay_Domain_Name() + endpoints::alipayOrderName;
 }
 
 std::string Params::NewVersionNoticeUrl() {

@@ -14,6 +14,11 @@ public:
 
     static const ServerSettings& Settings() { return Use<Params>().settings; }
 
+    /// The save API's base, ending with "/".
+    static std::string HeadUrl();
+    static std::string AccountHeadUrl();
+    static std::string Pay_Domain_Name();
+
     static std::string GetUserAllDataUrl();
     static std::string SaveUserAllDataUrl();
     static std::string CheckExistUserUrl();
