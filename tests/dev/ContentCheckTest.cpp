@@ -111,6 +111,12 @@ const Damage damages[] = {
     {"L01001_lotNum", "A1", "flushSite", "2", "bounded map"},
     {"L01001_lotNum", "A26", "lotNum", "0800", "no monster row"},
     {"L01001_lotNum", "A27", "levelId", "L01002001", "level of this set"},
+    {"L01001_lotNum", "A25", "lotNum", "27", "without a gap"},
+    {"L01001_lotNum", "A25", "lotMax", "300", "uncapped"},
+    {"L01001_lotNum", "A5", "siteR", "", "need a siteR"},
+    {"L01001_lotNum", "A5", "dist", "20.5", "below mMaxRadius"},
+    {"L01001_lotNum", "A31", "flushVal", "1.2", "never passes 1"},
+    {"L01001_level", "L01001003", "progress", "9000", "like the first level's"},
     {"L01001_level", "L01001005", "lvSkill", "602,0,9,0,Maps/Fence", "spacing"},
     {"L01002_level", "L01002005", "lvSkill", "602,0,9,6,Maps/Nothing", "template of a piece"},
     {"L01002_levelDrop", "L01002001", "Filler", "matCoin-5;cbp002-1", "as a card"},
@@ -126,8 +132,9 @@ const Damage damages[] = {
     {"vipEft", "A_3_1", "effect", "7,1,50", "every tap"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Damages, ContentCheckTest, testing::ValuesIn(damages),
-                         [](const auto& test) { return fmt::format("{}_{}", test.param.table, test.param.column); });
+INSTANTIATE_TEST_SUITE_P(Damages, ContentCheckTest, testing::ValuesIn(damages), [](const auto& test) {
+    return fmt::format("{}_{}_{}", test.param.table, test.param.row, test.param.column);
+});
 
 } // namespace
 } // namespace kestrun
