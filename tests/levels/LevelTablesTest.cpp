@@ -46,6 +46,23 @@ TEST_F(LevelTablesTest, ThrowsForWhatIsNotThere) {
     EXPECT_ANY_THROW(Tables::level().Text("L01008001", levelType::end));
 }
 
+TEST_F(LevelTablesTest, EverySetsColumnsLeadTheFacadesColumns) {
+    // The facades read every set by the numbers of one set's columns, so a column out of step reads another's cells.
+    for (const std::string kind : {"award", "level", "levelDrop", "lotNum", "monster"}) {
+        const NameList& facade = LevelSetTable("L01009", kind).Schema().columns;
+        int sets = 0;
+        for (const TableSchema& schema : TableSchemas()) {
+            if (schema.name.size() != 7 + kind.size() || !schema.name.ends_with("_" + kind))
+                continue;
+            ++sets;
+            ASSERT_LE(schema.columns.Count(), facade.Count()) << schema.name;
+            for (int column = 0; column < schema.columns.Count(); ++column)
+                EXPECT_EQ(schema.columns.Name(column), facade.Name(column)) << schema.name;
+        }
+        EXPECT_EQ(sets, 11) << kind;
+    }
+}
+
 TEST_F(LevelTablesTest, EveryLevelLastsAFewMinutesAndOffersEnoughChoices) {
     constexpr int fewestChoices = 15;
     float neededExperience = 0;
