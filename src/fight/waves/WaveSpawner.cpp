@@ -155,7 +155,12 @@ int WaveSpawner::GetGM1DotNum(const GenerateMonsterInfo& gmi) const {
 }
 
 void WaveSpawner::GenerateMonster3() {
-    if (++groupTimer.waited < groupTimer.wait || ++groupTimer.counted < groupTimer.period)
+    // The wait is counted out first, and the period only after it.
+    if (groupTimer.waited < groupTimer.wait) {
+        ++groupTimer.waited;
+        return;
+    }
+    if (++groupTimer.counted < groupTimer.period)
         return;
     std::vector<int>& announced = monsters.mgrResume.vecUsedGenerateMonsterInfo3;
     for (const GenerateMonsterInfo* gmi : dicGenerateMonsterInfo3) {

@@ -117,10 +117,10 @@ TEST_F(WaveSpawnerTest, TimedGroupComesAsASquareAfterEachWaitAndPeriod) {
     swarm.period = WholeRange::Parse("10-11");
     swarm.frequency = WholeRange::Parse("10");
     Arm();
-    EXPECT_EQ(Tick(148), 0);
-    EXPECT_EQ(Tick(2), 9);
-    EXPECT_EQ(Tick(147), 9);
-    EXPECT_EQ(Tick(2), 18);
+    EXPECT_EQ(Tick(149), 0);
+    EXPECT_EQ(Tick(), 9);
+    EXPECT_EQ(Tick(149), 9);
+    EXPECT_EQ(Tick(), 18);
     const ActorEnemy& flier = *Monsters().AliveMonsters()[0];
     EXPECT_EQ(flier.moveType, EMMoveType::KeepDir);
     EXPECT_GT(Dot(flier.vForward, (-flier.Position()).Normalized()), 0.9f);
