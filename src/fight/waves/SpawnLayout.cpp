@@ -81,10 +81,10 @@ std::vector<Vec2> GetUpDownLeftRightGenerateOffset(int count, float len, Generat
     return offsets;
 }
 
-/// The lines start at the leader, unless they are `centred` on the map.
-std::vector<Vec2> Lines(const GenerateMonsterInfo& gmi, const SpawnLayout& layout, bool centred) {
+/// The lines start at the leader, or at the map's left edge when they run `across` a strip.
+std::vector<Vec2> Lines(const GenerateMonsterInfo& gmi, const SpawnLayout& layout, bool across) {
     const float len = std::min(gmi.fGenerateDistanExtra, layout.map.fMapW);
-    const Vec2 base = centred ? Vec2{-len / 2, layout.leader.y} : layout.leader;
+    const Vec2 base = across ? Vec2{-layout.map.fMapW / 2, layout.leader.y} : layout.leader;
     std::vector<Vec2> points = GetUpDownLeftRightGenerateOffset(
         gmi.iAngle, len, gmi.gap.value_or(GenerateMonsterInfo::Gap{}), gmi.fGenerateDistan);
     for (Vec2& point : points)
