@@ -34,8 +34,12 @@ void Loading::Bind(Binder& layout) {
     layout.Field("txtError", txtError);
 }
 
-void Loading::WhenStarted() {
+void Loading::WhenCreated() {
+    // The scene is drawn once before it starts, and the bar would show no figure then.
     ShowProgress(0);
+}
+
+void Loading::WhenStarted() {
     if (!SaveMgr::GetBool(CertificationWindow::neededKey, true)) {
         StartEntering();
         return;

@@ -20,6 +20,7 @@ public:
     void Bind(Binder& layout) override;
 
 private:
+    void WhenCreated() override;
     void WhenStarted() override;
 
     void VerifyFailded();
