@@ -43,7 +43,7 @@ Node& ObjectPoolMgr::GetObject(const Node& gameObj, bool active) {
 }
 
 void ObjectPoolMgr::SetObject(std::string_view objectType, Ref<Node> obj) {
-    if (!obj)
+    if (!obj || obj->IsDoomed())
         return Log::Error("ObjectPool:: 设置空对象");
     ++iPoolCollectCount;
     const auto found = dicPool.find(objectType);

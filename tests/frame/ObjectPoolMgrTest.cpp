@@ -15,6 +15,11 @@ TEST_F(ObjectPoolMgrTest, ReusesLiveCopiesInOrderUntilCleared) {
     copies[0]->Destroy();
     EXPECT_EQ(&pool.GetObject(gem), copies[1].Get());
     EXPECT_TRUE(copies[1]->IsActive());
+    // A copy that its owner has destroyed is not taken back.
+    copies[1]->Destroy();
+    pool.SetObject("gem", copies[1]);
+    EXPECT_EQ(pool.iPoolCollectCount, 3);
+    EXPECT_EQ(&pool.GetObject(gem), copies[2].Get());
 
     pool.ClearAll();
     Step();

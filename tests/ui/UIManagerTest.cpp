@@ -28,12 +28,20 @@ public:
 };
 REGISTER_CLASS(CountingWindow);
 
+class BrokenWindow final : public UIWindowBase {
+public:
+    void OnInit() override { throw std::runtime_error("unmade"); }
+    void OnClose() override { throw std::runtime_error("stuck"); }
+};
+REGISTER_CLASS(BrokenWindow);
+
 class UIManagerTest : public AppTest, public Object {
 protected:
     UIManagerTest() {
         for (const auto& [name, layer] : {std::pair{"Lower", "Normal"}, {"Upper", "Normal"}, {"Tip", "TipsUI"}})
             Use<Resources>().Put(fmt::format("UIPrefabs/{0}_P/{0}.xml", name),
                                  fmt::format(R"(<Dialog class="CountingWindow" layer="{}"/>)", layer));
+        Use<Resources>().Put("UIPrefabs/Broken_P/Broken.xml", R"(<Dialog class="BrokenWindow" layer="PopUp"/>)");
         GlobalEvent::AddEvent(EMCommonEvent::UIShow, {this, &UIManagerTest::OnShow});
         GlobalEvent::AddEvent(EMCommonEvent::UIEmpty, {this, &UIManagerTest::OnEmpty});
     }
@@ -76,13 +84,18 @@ TEST_F(UIManagerTest, ClosingAllRunsEachClosingHookOnce) {
     EXPECT_FALSE(UIManager::IsHasUIShowing());
 }
 
-TEST_F(UIManagerTest, AnOpeningHookMayFailOrCloseItsWindow) {
+TEST_F(UIManagerTest, AWindowsHooksMayFailOrCloseItsWindow) {
     const auto closed = UIManager::OpenUIWindow("Lower", {}, true, {true});
     const auto failed = UIManager::OpenUIWindow("Upper", {}, true, {false});
+    const auto broken = UIManager::OpenUIWindow("Broken");
     StepSeconds(1);
     EXPECT_FALSE(closed->IsActive());
     EXPECT_EQ(failed->windowStatus, Status::Open);
-    EXPECT_THAT(TakeFailures(), testing::ElementsAre("Upper OnOpen Exception: broken"));
+    EXPECT_EQ(broken->windowStatus, Status::Open);
+    broken->OnClickClose();
+    EXPECT_TRUE(UIManager::GetIsExitsHide(*broken));
+    EXPECT_THAT(TakeFailures(), testing::ElementsAre("Upper OnOpen Exception: broken", "OnInit Exception: unmade",
+                                                     "Broken OnClose Exception: stuck"));
 }
 
 TEST_F(UIManagerTest, AWindowThatClosesAsItStartsToEnterIsNeverShown) {

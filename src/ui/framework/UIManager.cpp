@@ -20,15 +20,20 @@ namespace {
 
 using Status = UIWindowBase::WindowStatus;
 
-/// Announces a step and runs the window's hook for it. A failure is reported and does not stop the manager.
+/// Announces a step and runs the window's hook for it. A failure is reported after `failurePrefix` and does not stop
+/// the manager.
 template <class Hook>
-void RunHook(UIWindowBase& window, UIEvent event, std::string_view hookName, Hook hook) {
+void RunHook(UIWindowBase& window, UIEvent event, std::string_view failurePrefix, Hook hook) {
     try {
         UISystemEvent::Dispatch(window, event);
         std::invoke(hook, window);
     } catch (const std::exception& failure) {
-        ReportFailure(fmt::format("{} {} Exception: {}", window.UIName(), hookName, failure.what()));
+        ReportFailure(fmt::format("{}{}", failurePrefix, failure.what()));
     }
+}
+
+std::string HookFailure(const UIWindowBase& window, std::string_view hookName) {
+    return fmt::format("{} {} Exception: ", window.UIName(), hookName);
 }
 
 Ref<UIWindowBase> LastOf(const std::vector<Ref<UIWindowBase>>* windows) {
@@ -74,7 +79,7 @@ Ref<UIWindowBase> UIManager::OpenUIWindow(const std::string& UIName, UICallBack 
     window.windowStatus = Status::OpenAnim;
     if (window.Layer() == UIType::PopUp)
         AudioMgr::PlaySFX2D(AudioKey::UIOpen);
-    RunHook(window, UIEvent::OnOpen, "OnOpen",
+    RunHook(window, UIEvent::OnOpen, HookFailure(window, "OnOpen"),
             [&](UIWindowBase&) { isOpenParams ? window.OnOpenWith(objs) : window.OnOpen(); });
     // Its own hook may have closed it, or covered it with another window.
     if (window.windowStatus == Status::OpenAnim)
@@ -175,13 +180,13 @@ int UIManager::GetNormalUICount() {
 void UIManager::ShowUI(UIWindowBase& window) {
     window.windowStatus = Status::Open;
     window.Show();
-    RunHook(window, UIEvent::OnShow, "OnShow", &UIWindowBase::OnShow);
+    RunHook(window, UIEvent::OnShow, HookFailure(window, "OnShow"), &UIWindowBase::OnShow);
 }
 
 void UIManager::HideUI(UIWindowBase& window) {
     window.windowStatus = Status::Hide;
     window.Hide();
-    RunHook(window, UIEvent::OnHide, "OnHide", &UIWindowBase::OnHide);
+    RunHook(window, UIEvent::OnHide, HookFailure(window, "OnHide"), &UIWindowBase::OnHide);
 }
 
 void UIManager::ShowOtherUI(const std::string& UIName) {
@@ -203,7 +208,8 @@ UIWindowBase& UIManager::CreateUIWindow(const std::string& UIName) {
     Node& node = Instantiate(fmt::format("UIPrefabs/{0}_P/{0}", UIName), manager.GetNode());
     node.name = UIName;
     UIWindowBase& window = node.Get<UIWindowBase>();
-    RunHook(window, UIEvent::OnInit, "OnInit", [&](UIWindowBase&) { window.Init(manager.GetUIID(UIName)); });
+    RunHook(window, UIEvent::OnInit,
+            "OnInit Exception: ", [&](UIWindowBase&) { window.Init(manager.GetUIID(UIName)); });
     manager.s_hideUIs[UIName].push_back(window);
     window.Hide();
     manager.layers->SetLayer(window);
@@ -222,7 +228,7 @@ void UIManager::DestroyUI(UIWindowBase& window) {
     UIAnimManager::Cancel(window);
     manager.stacks.OnUIClose(window);
     std::erase(manager.s_hideUIs[window.UIName()], Ref(&window));
-    RunHook(window, UIEvent::OnDestroy, "OnDestroy", &UIWindowBase::OnUIDestroy);
+    RunHook(window, UIEvent::OnDestroy, "OnDestroy :", &UIWindowBase::OnUIDestroy);
 }
 
 void UIManager::DestroyAllActiveUI() {
@@ -286,7 +292,7 @@ void UIManager::RemoveUI(UIWindowBase& window) {
 void UIManager::FinishClosing(UIWindowBase& window) {
     UIAnimManager::Cancel(window);
     window.windowStatus = Status::Close;
-    RunHook(window, UIEvent::OnClose, "OnClose", &UIWindowBase::OnClose);
+    RunHook(window, UIEvent::OnClose, HookFailure(window, "OnClose"), &UIWindowBase::OnClose);
     stacks.OnUIClose(window);
     s_hideUIs[window.UIName()].push_back(window);
     window.Hide();

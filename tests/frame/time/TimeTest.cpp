@@ -1,4 +1,5 @@
 #include "engine/app/Time.h"
+#include "frame/time/CoroutineMgr.h"
 #include "frame/time/CountDownTimerManager.h"
 #include "frame/time/DelayCB.h"
 #include "frame/time/GameTimeHelper.h"
@@ -52,6 +53,28 @@ TEST_F(TimeTest, ANameReachesAllItsTimersAndNoOthers) {
     EXPECT_THROW(DelayCB::GetTimer(""), std::out_of_range);
     Time::SetScale(0);
     Pass(10, 0.3f);
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(TimeTest, AWaitRunsItsActionOnceWhenItsCheckHoldsOrItsGameTimeHasPassed) {
+    bool ready = true;
+    const auto check = [&] { return ready; };
+    CoroutineMgr::WaitForCheckFun(check, call);
+    EXPECT_EQ(calls, 1);
+
+    ready = false;
+    CoroutineMgr::WaitForCheckFun(check, call);
+    Step(3);
+    ready = true;
+    Step(3);
+    EXPECT_EQ(calls, 2);
+
+    Time::SetScale(0);
+    CoroutineMgr::WaitForSeconds(0.5f, call);
+    StepSeconds(1);
+    EXPECT_EQ(calls, 2);
+    Time::SetScale(1);
+    StepSeconds(1);
     EXPECT_EQ(calls, 3);
 }
 
