@@ -25,11 +25,19 @@ protected:
 TEST_F(ActorEnemyTest, TakesItsNumbersFromItsRowOrItsLevel) {
     const ActorInfo info = RecordOf(1);
     RowOf(info).skillIds = {"ms999"};
-    EXPECT_EQ(Monsters().CreateMonster(info, {5, 0})->Hp(), RowOf(info).fHp);
+    const Ref<ActorEnemy> plain = Monsters().CreateMonster(info, {5, 0});
+    EXPECT_EQ(plain->Hp(), RowOf(info).fHp);
+    EXPECT_EQ(plain->baseProperty.lAtk, RowOf(info).fAtk);
     RowOf(info).iMonsterLv = 3;
-    MonsterSnap::Instance().dicMonsterLv.at(info.strMonsterID).fHP = 100;
-    MonsterSnap::Instance().dicMonsterLv.at(info.strMonsterID).fHPGrow = 20;
-    EXPECT_EQ(Monsters().CreateMonster(info, {9, 0})->Hp(), 360);
+    LevelMonsterLvInfo& kind = MonsterSnap::Instance().dicMonsterLv.at(info.strMonsterID);
+    kind.fHP = 100;
+    kind.fHPGrow = 20;
+    kind.fAtk = 7;
+    kind.fAtkGrow = 3;
+    const Ref<ActorEnemy> levelled = Monsters().CreateMonster(info, {9, 0});
+    EXPECT_EQ(levelled->Hp(), 360);
+    // The attack grows like the hit points: the sum of both columns times the level.
+    EXPECT_EQ(levelled->baseProperty.lAtk, 30);
 }
 
 TEST_F(ActorEnemyTest, ChaserWaitsAtTheLeaderAndBitesOncePerRecovery) {
