@@ -111,6 +111,7 @@ const Damage damages[] = {
     {"L01001_lotNum", "A1", "flushSite", "2", "bounded map"},
     {"L01001_lotNum", "A26", "lotNum", "0800", "no monster row"},
     {"L01001_lotNum", "A27", "levelId", "L01002001", "level of this set"},
+    {"L01001_monster", "L01001001_s0001_1", "monsterId", "e0001", "suit its lot"},
     {"L01001_level", "L01001005", "lvSkill", "602,0,9,0,Maps/Fence", "spacing"},
     {"L01002_level", "L01002005", "lvSkill", "602,0,9,6,Maps/Nothing", "template of a piece"},
     {"L01002_levelDrop", "L01002001", "Filler", "matCoin-5;cbp002-1", "as a card"},
