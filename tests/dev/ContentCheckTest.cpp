@@ -117,6 +117,7 @@ const Damage damages[] = {
     {"L01001_lotNum", "A5", "dist", "20.5", "below mMaxRadius"},
     {"L01001_lotNum", "A31", "flushVal", "1.2", "never passes 1"},
     {"L01001_level", "L01001003", "progress", "9000", "like the first level's"},
+    {"L01001_monster", "L01001001_s0001_1", "monsterId", "e0001", "suit its lot"},
     {"L01001_level", "L01001005", "lvSkill", "602,0,9,0,Maps/Fence", "spacing"},
     {"L01002_level", "L01002005", "lvSkill", "602,0,9,6,Maps/Nothing", "template of a piece"},
     {"L01002_levelDrop", "L01002001", "Filler", "matCoin-5;cbp002-1", "as a card"},

@@ -107,6 +107,13 @@ TEST_F(GoodsTest, WeekendGiftsCountDownAndGiveWayWhenSoldOut) {
     EXPECT_EQ(GiftPacks::HeroSet()[0], spofr001);
 }
 
+TEST_F(GoodsTest, AFirstOpenDayOfMinusOneOffersTheGoodsEveryDay) {
+    const CellChange everyDay("storeCfg", "spofr006", "openDay", "-1,5"); // Today is a Wednesday.
+    EXPECT_TRUE(StoreCfgBean(spofr006).OpenDays.empty());
+    EXPECT_TRUE(GiftPacks::IsOpenToday(spofr006));
+    EXPECT_EQ(GiftPacks::SecondsLeft(spofr006), std::nullopt);
+}
+
 TEST_F(GoodsTest, AGiftIsNotOfferedForPaymentWhileLockedOrSoldOut) {
     Grant(sectionBag001);
     GiftPacks::Buy(sectionBag001);

@@ -16,7 +16,8 @@
 namespace kestrun {
 namespace {
 
-constexpr std::string_view everyDay = "-1";
+/// As the first of the open days: every day, whatever follows.
+constexpr int everyDay = -1;
 
 using GoodsRow = Table<storeCfgKey, storeCfgType>::Row;
 
@@ -64,8 +65,9 @@ StoreCfgBean::StoreCfgBean(storeCfgKey key) : m_key(key) {
         AllPayTypes.push_back(ParsePayType(type));
     for (const std::string& price : row.List(storeCfgType::cnPrice, ','))
         Prices.push_back(ParseFloat(price));
-    if (row.Text(storeCfgType::openDay) != everyDay)
-        for (const std::string& day : row.GetContentArr(storeCfgType::openDay, ','))
+    const std::vector<std::string> days = row.GetContentArr(storeCfgType::openDay, ',');
+    if (ParseInt(days[0]) != everyDay)
+        for (const std::string& day : days)
             OpenDays.push_back(static_cast<DayOfWeek>(ParseInt(day)));
 
     const auto gamePrice = row.List(storeCfgType::gamePrice, ',');

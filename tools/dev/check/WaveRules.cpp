@@ -28,6 +28,16 @@ constexpr int certainDrop = 99;
 /// A capped wave that drops by chance must expect this multiple of what it needs.
 constexpr float luckMargin = 1.5f;
 
+/// The first letter of a monster's key names the lots that it comes in, since its template carries the actor for
+/// them: a plain monster in a main wave, a swarm's in the 700s, an elite in the 800s and the boss in 900.
+char LetterOfLot(int lot) {
+    if (lot == bossLot)
+        return 'b';
+    if (lot >= 800 && lot < bossLot)
+        return 'e';
+    return lot >= 700 && lot < 800 ? 'f' : 's';
+}
+
 Trigger TriggerOf(const Lot& lot) {
     return static_cast<Trigger>(lot.Int(lotNumType::flushType));
 }
@@ -76,7 +86,8 @@ private:
         const std::string& id = monster.Text(monsterType::monsterId);
         const int lot = monster.Int(monsterType::lotNum);
         check.Expect(monster.Name() == MakeMonsterKey(level.Name(), id, lot), monster, "the key must match the cells");
-        check.Expect(id.starts_with('b') == (lot == bossLot), monster, "bosses, and only they, come in lot 900");
+        check.Expect(id.starts_with(LetterOfLot(lot)), monster,
+                     "the monster's letter must suit its lot: s in the waves, f in the 700s, e in the 800s, b in 900");
         check.Expect(monster.Float(monsterType::hp) > 0 || monster.IntOr(monsterType::monsterLv, 0) > 0, monster,
                      "the monster has no hit points");
         if (id.starts_with('b') || id.starts_with('e'))
