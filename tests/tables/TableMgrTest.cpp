@@ -83,6 +83,16 @@ TEST_F(TableMgrTest, CellsAreRawTextFoundByPosition) {
     EXPECT_THROW(LoadedTable("jumps"), std::out_of_range);
 }
 
+TEST(TableSchemas, LoadInDescendingOrderOfTheirPathsWithFoldersFirst) {
+    const std::pair<int, const char*> places[] = {{0, "vipLv"},           {4, "monthCard"},     {9, "L02001_monster"},
+                                                  {14, "L01010_monster"}, {63, "L01001_award"}, {64, "map"},
+                                                  {69, "firstPay"},       {70, "windowTips"},   {91, "Language"},
+                                                  {100, "errorTips"},     {115, "adConfig"}};
+    ASSERT_EQ(TableSchemas().size(), 116u);
+    for (const auto& [place, name] : places)
+        EXPECT_EQ(TableSchemas()[place].name, name) << place;
+}
+
 TEST(TableKeys, ConvertByExactNameOrValue) {
     EXPECT_EQ(ParseKey<materialsKey>(" matLife\r"), materialsKey::matLife);
     EXPECT_EQ(NameOf(playerLvType::and_), "and");
