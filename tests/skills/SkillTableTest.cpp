@@ -1,5 +1,6 @@
 #include "skills/SkillTable.h"
 
+#include "engine/base/Strings.h"
 #include "skills/SkillInfoManager.h"
 #include "support/AppTest.h"
 #include "tables/TableMgr.h"
@@ -47,6 +48,53 @@ TEST_F(SkillTableTest, AWeaponsEvolutionsAreItsLevelsAboveTheHighest) {
     EXPECT_EQ(ways.front().level, 5);
     EXPECT_EQ(ways.back().level, 6);
 }
+
+/// Each skill table with one cell written over, and the tables loaded.
+class SkillCellsTest : public AppTest {
+protected:
+    static void Write(std::string_view table, int row, std::string_view column, std::string_view cell) {
+        const TableSchema& schema = *std::ranges::find(TableSchemas(), table, &TableSchema::name);
+        std::vector<std::string> lines = Split(Use<Resources>().Read(schema.file), '\n');
+        std::vector<std::string> cells = Split(lines[row + TableSchema::headerLines], '\t');
+        cells[schema.columns.Value(column)] = cell;
+        lines[row + TableSchema::headerLines] = Join(cells, "\t");
+        Use<Resources>().Put(schema.file, Join(lines, "\n"));
+    }
+};
+
+TEST_F(SkillCellsTest, WholeNumberColumnsRefuseAFractionThatDecimalColumnsTake) {
+    Write("bdCombat", 0, "basAtk", "3");
+    Write("bdCombat", 0, "bulletGap", "2.5");
+    Write("bdCombat", 0, "harmRge", "");
+    Write("bdCombat", 0, "imgScale", "");
+    Write("bdCombat", 1, "harmRge", "1.2");
+    TableMgr::LoadNow();
+    SkillTable table;
+    table.Init();
+    const SkillCombat& weapon = *table.dicOut.At("A1");
+    EXPECT_EQ(weapon.basAtk, 3.f);
+    EXPECT_EQ(weapon.bulletGap, 2.5f);
+    EXPECT_EQ(weapon.imgScale, 1.f);
+    EXPECT_FALSE(weapon.isScaled) << "an empty harmRge gives the skill its plain size";
+    EXPECT_TRUE(table.dicOut.At("A2")->isScaled);
+    EXPECT_EQ(table.dicOut.At("A2")->harmRge, 1.2f);
+}
+
+struct WholeNumberCell {
+    const char *table, *column;
+};
+
+class WholeNumberCellTest : public SkillCellsTest, public testing::WithParamInterface<WholeNumberCell> {};
+
+TEST_P(WholeNumberCellTest, RefusesAFraction) {
+    Write(GetParam().table, 0, GetParam().column, "2.5");
+    TableMgr::LoadNow();
+    EXPECT_THROW(SkillTable().Init(), TableError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, WholeNumberCellTest,
+                         testing::Values(WholeNumberCell{"bdCombat", "basAtk"}, WholeNumberCell{"bdGrow", "bulletGap"},
+                                         WholeNumberCell{"monsterSkill", "basAtk"}));
 
 } // namespace
 } // namespace kestrun
