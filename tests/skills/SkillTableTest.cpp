@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(SkillCellsTest, WholeNumberColumnsRefuseAFractionThatDecimalColumnsTake) {
+TEST_F(SkillCellsTest, NumbersAreReadInTheirColumnsForms) {
     Write("bdCombat", 0, "basAtk", "3");
     Write("bdCombat", 0, "bulletGap", "2.5");
     Write("bdCombat", 0, "harmRge", "");
