@@ -2,6 +2,7 @@
 #include "items/MaterialModel.h"
 #include "items/cells/MaterialBgItem.h"
 #include "support/AppTest.h"
+#include "support/TableCells.h"
 #include "tables/TableMgr.h"
 #include "tables/keys/materials.h"
 
@@ -11,13 +12,7 @@ namespace {
 using MaterialFrameTest = AppTest;
 
 TEST_F(MaterialFrameTest, AMaterialWithoutAQualityHasThePlainFrame) {
-    const std::string file = "ConfTable/materials.txt";
-    std::vector<std::string> lines = Split(Use<Resources>().Read(file), '\n');
-    std::string& row = lines[static_cast<int>(materialsKey::mtl014) + TableSchema::headerLines];
-    std::vector<std::string> cells = Split(row, '\t');
-    cells[static_cast<int>(materialsType::quality)] = "";
-    row = Join(cells, "\t");
-    Use<Resources>().Put(file, Join(lines, "\n"));
+    Overwrite("materials", static_cast<int>(materialsKey::mtl014), "quality", "");
     TableMgr::LoadNow();
 
     const MaterialModel plain(materialsKey::mtl014);

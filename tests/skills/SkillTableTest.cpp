@@ -1,8 +1,8 @@
 #include "skills/SkillTable.h"
 
-#include "engine/base/Strings.h"
 #include "skills/SkillInfoManager.h"
 #include "support/AppTest.h"
+#include "support/TableCells.h"
 #include "tables/TableMgr.h"
 
 namespace kestrun {
@@ -49,25 +49,14 @@ TEST_F(SkillTableTest, AWeaponsEvolutionsAreItsLevelsAboveTheHighest) {
     EXPECT_EQ(ways.back().level, 6);
 }
 
-/// Each skill table with one cell written over, and the tables loaded.
-class SkillCellsTest : public AppTest {
-protected:
-    static void Write(std::string_view table, int row, std::string_view column, std::string_view cell) {
-        const TableSchema& schema = *std::ranges::find(TableSchemas(), table, &TableSchema::name);
-        std::vector<std::string> lines = Split(Use<Resources>().Read(schema.file), '\n');
-        std::vector<std::string> cells = Split(lines[row + TableSchema::headerLines], '\t');
-        cells[schema.columns.Value(column)] = cell;
-        lines[row + TableSchema::headerLines] = Join(cells, "\t");
-        Use<Resources>().Put(schema.file, Join(lines, "\n"));
-    }
-};
+using SkillCellsTest = AppTest;
 
 TEST_F(SkillCellsTest, NumbersAreReadInTheirColumnsForms) {
-    Write("bdCombat", 0, "basAtk", "3");
-    Write("bdCombat", 0, "bulletGap", "2.5");
-    Write("bdCombat", 0, "harmRge", "");
-    Write("bdCombat", 0, "imgScale", "");
-    Write("bdCombat", 1, "harmRge", "1.2");
+    Overwrite("bdCombat", 0, "basAtk", "3");
+    Overwrite("bdCombat", 0, "bulletGap", "2.5");
+    Overwrite("bdCombat", 0, "harmRge", "");
+    Overwrite("bdCombat", 0, "imgScale", "");
+    Overwrite("bdCombat", 1, "harmRge", "1.2");
     TableMgr::LoadNow();
     SkillTable table;
     table.Init();
@@ -87,7 +76,7 @@ struct WholeNumberCell {
 class WholeNumberCellTest : public SkillCellsTest, public testing::WithParamInterface<WholeNumberCell> {};
 
 TEST_P(WholeNumberCellTest, RefusesAFraction) {
-    Write(GetParam().table, 0, GetParam().column, "2.5");
+    Overwrite(GetParam().table, 0, GetParam().column, "2.5");
     TableMgr::LoadNow();
     EXPECT_THROW(SkillTable().Init(), TableError);
 }
