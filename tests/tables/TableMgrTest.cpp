@@ -1,6 +1,7 @@
 #include "tables/TableMgr.h"
 
 #include "support/AppTest.h"
+#include "tables/MaterialsType.h"
 #include "tables/keys/jump.h"
 #include "tables/keys/materials.h"
 #include "tables/keys/playerLv.h"
@@ -98,6 +99,14 @@ TEST(TableKeys, ConvertByExactNameOrValue) {
     EXPECT_EQ(NameOf(playerLvType::and_), "and");
     for (const char* text : {"matlife", "", "104", "-1"})
         EXPECT_EQ(TryParseKey<materialsKey>(text), std::nullopt) << text;
+}
+
+TEST(TableKeys, AMaterialKindIsItsNumberOrItsName) {
+    EXPECT_EQ(ParseMaterialsType("4"), MaterialsType::role);
+    EXPECT_EQ(ParseMaterialsType("role"), MaterialsType::role);
+    EXPECT_EQ(ParseMaterialsType("combatItem"), MaterialsType::combatItem);
+    for (const char* text : {"0", "none", "Role", "7"})
+        EXPECT_THROW(ParseMaterialsType(text), std::out_of_range) << text;
 }
 
 TEST(TableKeys, MaterialsKeepTheValuesThatSavesHold) {
