@@ -28,8 +28,8 @@ std::string ColouredHeroName(const HeroInfo& hero) {
 }
 
 std::string HeroLevelName(const HeroInfo& hero) {
-    const int wording = Tables::playerLv().Int(GradeKey(hero.quality, hero.level), playerLvType::levelName);
-    return LanguageMgr::Format(wording, hero.level);
+    const std::string& wording = Tables::playerLv().Text(GradeKey(hero.quality, hero.level), playerLvType::levelName);
+    return LanguageMgr::GetValueToFormat(wording, {std::to_string(hero.level)});
 }
 
 } // namespace kestrun

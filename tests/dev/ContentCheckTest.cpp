@@ -2,6 +2,7 @@
 
 #include "dev/check/CellForm.h"
 #include "support/AppTest.h"
+#include "support/TableCells.h"
 #include "tables/TableMgr.h"
 
 namespace kestrun {
@@ -46,19 +47,6 @@ struct Damage {
 
 void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.row;
-}
-
-const TableSchema& SchemaOf(std::string_view table) {
-    return *std::ranges::find(TableSchemas(), table, &TableSchema::name);
-}
-
-void Overwrite(const TableSchema& schema, int row, std::string_view column, std::string_view cell) {
-    std::vector<std::string> lines = Split(Use<Resources>().Read(schema.file), '\n');
-    std::string& line = lines[row + TableSchema::headerLines];
-    std::vector<std::string> cells = Split(line, '\t');
-    cells[schema.columns.Value(column)] = cell;
-    line = Join(cells, "\t");
-    Use<Resources>().Put(schema.file, Join(lines, "\n"));
 }
 
 std::vector<std::string> Faults() {

@@ -4,6 +4,7 @@
 #include "heroes/BattleTeamMgr.h"
 #include "heroes/HeroEvents.h"
 #include "heroes/HeroTest.h"
+#include "heroes/HeroTexts.h"
 #include "heroes/config/HeroBdLvConfigMgr.h"
 #include "tables/keys/cardExp.h"
 #include "tables/keys/heroBdLv.h"
@@ -135,6 +136,13 @@ TEST_F(UpgradeMgrTest, PieceBonusesMergeOnlyWhereAllFlagsAgree) {
     Pin(Tables::heroBdLv().Text("A_4_3", heroBdLvType::bdValue), "p201,0,1,0,7");
     EXPECT_THAT(rules.getBdPanelEft(4, 1, 3),
                 testing::ElementsAre(testing::Field(&panelEftBean::num, 12), testing::Field(&panelEftBean::num, 20)));
+}
+
+TEST_F(UpgradeMgrTest, ALevelCaptionThatIsNoTextIdShowsAsMissing) {
+    const std::string& caption = Tables::playerLv().Text(GradeKey(4, 1), playerLvType::levelName);
+    EXPECT_EQ(HeroLevelName(Hero(id)), LanguageMgr::Format(ParseInt(caption), 1));
+    Pin(caption, "Lv.{0}");
+    EXPECT_EQ(HeroLevelName(Hero(id)), "####none###");
 }
 
 } // namespace

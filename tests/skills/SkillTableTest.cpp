@@ -2,6 +2,7 @@
 
 #include "skills/SkillInfoManager.h"
 #include "support/AppTest.h"
+#include "support/TableCells.h"
 #include "tables/TableMgr.h"
 
 namespace kestrun {
@@ -47,6 +48,42 @@ TEST_F(SkillTableTest, AWeaponsEvolutionsAreItsLevelsAboveTheHighest) {
     EXPECT_EQ(ways.front().level, 5);
     EXPECT_EQ(ways.back().level, 6);
 }
+
+using SkillCellsTest = AppTest;
+
+TEST_F(SkillCellsTest, NumbersAreReadInTheirColumnsForms) {
+    Overwrite("bdCombat", 0, "basAtk", "3");
+    Overwrite("bdCombat", 0, "bulletGap", "2.5");
+    Overwrite("bdCombat", 0, "harmRge", "");
+    Overwrite("bdCombat", 0, "imgScale", "");
+    Overwrite("bdCombat", 1, "harmRge", "1.2");
+    TableMgr::LoadNow();
+    SkillTable table;
+    table.Init();
+    const SkillCombat& weapon = *table.dicOut.At("A1");
+    EXPECT_EQ(weapon.basAtk, 3.f);
+    EXPECT_EQ(weapon.bulletGap, 2.5f);
+    EXPECT_EQ(weapon.imgScale, 1.f);
+    EXPECT_FALSE(weapon.isScaled) << "an empty harmRge gives the skill its plain size";
+    EXPECT_TRUE(table.dicOut.At("A2")->isScaled);
+    EXPECT_EQ(table.dicOut.At("A2")->harmRge, 1.2f);
+}
+
+struct WholeNumberCell {
+    const char *table, *column;
+};
+
+class WholeNumberCellTest : public SkillCellsTest, public testing::WithParamInterface<WholeNumberCell> {};
+
+TEST_P(WholeNumberCellTest, RefusesAFraction) {
+    Overwrite(GetParam().table, 0, GetParam().column, "2.5");
+    TableMgr::LoadNow();
+    EXPECT_THROW(SkillTable().Init(), TableError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, WholeNumberCellTest,
+                         testing::Values(WholeNumberCell{"bdCombat", "basAtk"}, WholeNumberCell{"bdGrow", "bulletGap"},
+                                         WholeNumberCell{"monsterSkill", "basAtk"}));
 
 } // namespace
 } // namespace kestrun

@@ -1,6 +1,7 @@
 #include "tables/TableMgr.h"
 
 #include "support/AppTest.h"
+#include "tables/MaterialsType.h"
 #include "tables/keys/jump.h"
 #include "tables/keys/materials.h"
 #include "tables/keys/playerLv.h"
@@ -83,11 +84,29 @@ TEST_F(TableMgrTest, CellsAreRawTextFoundByPosition) {
     EXPECT_THROW(LoadedTable("jumps"), std::out_of_range);
 }
 
+TEST(TableSchemas, LoadInDescendingOrderOfTheirPathsWithFoldersFirst) {
+    const std::pair<int, const char*> places[] = {{0, "vipLv"},           {4, "monthCard"},     {9, "L02001_monster"},
+                                                  {14, "L01010_monster"}, {63, "L01001_award"}, {64, "map"},
+                                                  {69, "firstPay"},       {70, "windowTips"},   {91, "Language"},
+                                                  {100, "errorTips"},     {115, "adConfig"}};
+    ASSERT_EQ(TableSchemas().size(), 116u);
+    for (const auto& [place, name] : places)
+        EXPECT_EQ(TableSchemas()[place].name, name) << place;
+}
+
 TEST(TableKeys, ConvertByExactNameOrValue) {
     EXPECT_EQ(ParseKey<materialsKey>(" matLife\r"), materialsKey::matLife);
     EXPECT_EQ(NameOf(playerLvType::and_), "and");
     for (const char* text : {"matlife", "", "104", "-1"})
         EXPECT_EQ(TryParseKey<materialsKey>(text), std::nullopt) << text;
+}
+
+TEST(TableKeys, AMaterialKindIsItsNumberOrItsName) {
+    EXPECT_EQ(ParseMaterialsType("4"), MaterialsType::role);
+    EXPECT_EQ(ParseMaterialsType("role"), MaterialsType::role);
+    EXPECT_EQ(ParseMaterialsType("combatItem"), MaterialsType::combatItem);
+    for (const char* text : {"0", "none", "Role", "7"})
+        EXPECT_THROW(ParseMaterialsType(text), std::out_of_range) << text;
 }
 
 TEST(TableKeys, MaterialsKeepTheValuesThatSavesHold) {

@@ -4,6 +4,7 @@
 #include "fight/actors/ActorBase.h"
 #include "skills/SkillCombat.h"
 #include "skills/SkillMgr.h"
+#include "tables/keys/commonCfg.h"
 
 namespace kestrun {
 namespace {
@@ -34,6 +35,10 @@ Attack SkillAttack(const ActorBase& sender, const SkillCombat& skill) {
 
 } // namespace
 
+float DamageMgr::fCol() {
+    return Tables::commonCfg().Float(commonCfgKey::A1, commonCfgType::fontClr);
+}
+
 DamageInfo& DamageMgr::calcDamage(DamageInfo& info) {
     const ActorBase& sender = *info.sender;
     const bool isSkill = info.damageType == EMDamageType::Bullet;
@@ -46,7 +51,7 @@ DamageInfo& DamageMgr::calcDamage(DamageInfo& info) {
     const float force = attack.atk * (attack.cft + BaseCft) + sender.battleAdd.getFixedAdd(PropertyId::Atk) - defence;
     info.fDamage = attack.extraFixed + sender.baseProperty.fixedHarm +
                    force * (attack.extra + sender.baseProperty.ExtraDamage + 1);
-    info.bloodColor = attack.cft > fCol ? EMBloodColor::Yellow : EMBloodColor::White;
+    info.bloodColor = attack.cft > fCol() ? EMBloodColor::Yellow : EMBloodColor::White;
     if (Random::Range(0.f, critScale) <= attack.crit * critScale) {
         info.fDamage *= CriticalTimes;
         info.bloodColor = EMBloodColor::Red;

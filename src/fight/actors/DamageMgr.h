@@ -12,7 +12,7 @@ public:
     static constexpr float BaseCft = 1;
     static constexpr float CriticalTimes = 1.5f;
     /// A skill whose attack coefficient is above this shows its numbers in yellow.
-    static constexpr float fCol = 2;
+    static float fCol();
 
     /// Readies a hit for its receiver. One without a sender keeps the damage that it came with.
     static DamageInfo& TransmitDamage(DamageInfo& info) { return info.sender ? calcDamage(info) : info; }

@@ -14,7 +14,9 @@ namespace kestrun {
 REGISTER_CLASS(MaterialBgItem);
 
 std::string MaterialBgItem::QualityFrame(int quality) {
-    return "Images/common/chest_img_1_" + std::to_string(std::max(quality, 1));
+    // A material without a quality has the plain frame, whose name ends before the number.
+    const std::string frame = "Images/common/chest_img_1_";
+    return quality > 0 ? frame + std::to_string(quality) : frame;
 }
 
 void MaterialBgItem::Bind(Binder& layout) {

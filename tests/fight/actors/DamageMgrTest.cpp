@@ -1,5 +1,6 @@
 #include "fight/actors/ActorTest.h"
 #include "skills/SkillTable.h"
+#include "support/TableCells.h"
 
 namespace kestrun {
 namespace {
@@ -54,6 +55,24 @@ TEST_F(DamageMgrTest, BulletAddsTheSkillsNumbersAndColours) {
     Leader().addProperty("b", "p205,0,1,0,1");
     EXPECT_EQ(shot(), std::pair(159.f, EMBloodColor::Red));
     EXPECT_EQ(Work(Leader(), monster, EMDamageType::Self).bloodColor, EMBloodColor::White);
+}
+
+TEST_F(DamageMgrTest, TheYellowNumbersStartAboveTheTablesCoefficient) {
+    Close();
+    Overwrite("commonCfg", 0, "fontClr", "3");
+    Start();
+    StartQuietFight();
+    ActorEnemy& monster = Spawn({10, 0});
+    SetLeader(500, 20, 0);
+    Leader().addProperty("a", "p205,0,1,0,-1");
+    const SkillCombat nothing;
+    SkillCombat skill = SkillTable::Instance().dicSkillIDIn.At(Leader().baseProperty.initialBd, 1);
+    skill.growth = &nothing;
+    for (const auto& [coefficient, colour] :
+         {std::pair{2.5f, EMBloodColor::White}, {3.f, EMBloodColor::White}, {3.5f, EMBloodColor::Yellow}}) {
+        skill.atkCft = coefficient;
+        EXPECT_EQ(Work(Leader(), monster, EMDamageType::Bullet, &skill).bloodColor, colour) << coefficient;
+    }
 }
 
 } // namespace
