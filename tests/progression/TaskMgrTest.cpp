@@ -1,9 +1,12 @@
 #include "progression/tasks/TaskMgr.h"
 
+#include "engine/resources/Resources.h"
 #include "fight/actors/ActorInfo.h"
 #include "frame/save/SaveMgr.h"
 #include "items/MaterialsMgr.h"
 #include "progression/ProgressionTest.h"
+
+#include <set>
 
 namespace kestrun {
 namespace {
@@ -75,6 +78,24 @@ TEST_F(TaskMgrTest, TasksPayPointsAndPointsOpenBoxes) {
     Tasks().updateTaskBoxReceive(10, daily);
     EXPECT_EQ(SaveMgr::GetString(TaskMgr::DailyBoxReceivedBoxKey), "0,10");
     EXPECT_TRUE(Tasks().canReceiveBoxReward(1, daily));
+}
+
+TEST_F(TaskMgrTest, AQuotaBeyondItsPoolTakesEveryTaskOfThatDifficultyOnce) {
+    Close();
+    SaveMgr::SetString(TaskMgr::DailyTaskKey, "");
+    // The day has four tasks of difficulty 3 and six of difficulty 1.
+    Use<Resources>().Put("ConfTable/task/taskPointCfg.txt",
+                         "taskType\ttaskProportion\tpointProgress\trewardContent\tend\nheader\n"
+                         "daily\t3,9;1,2;1,9\t20\tmatCoin,1\t\nweekly\t1,3\t40\tmatCoin,1\t\n");
+    Start();
+    std::string difficulties;
+    std::set<std::string> ids;
+    for (const auto& task : Tasks().GetTaskDatas(daily)) {
+        difficulties += task->taskDifficult;
+        ids.insert(task->taskId);
+    }
+    EXPECT_EQ(difficulties, "3333111111");
+    EXPECT_EQ(ids.size(), difficulties.size());
 }
 
 TEST_F(TaskMgrTest, ListsSurviveARestartAndAreRenewedWithTheirPeriod) {
