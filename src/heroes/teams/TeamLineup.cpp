@@ -42,15 +42,23 @@ void TeamLineup::Show(int team) {
 }
 
 void TeamLineup::renderTeamHero(int team) {
+    // A damaged save may hold two heroes on a seat, or one beyond the last: a seat shows its first, and only the
+    // five seats count.
+    const std::vector<TeamHeroInfo> members = BattleTeamMgr::Instance().getTeamList(team);
     std::array<SharedHero, BattleTeamMgr::seatCount> seated;
-    for (const TeamHeroInfo& seat : BattleTeamMgr::Instance().getTeamList(team))
-        seated.at(seat.index) = HeroDataMgr::Instance().getHeroInfo(seat.id);
+    int total = 0;
+    for (int seat = 0; seat < BattleTeamMgr::seatCount; ++seat) {
+        const auto member = std::ranges::find(members, seat, &TeamHeroInfo::index);
+        if (member != members.end())
+            seated[seat] = HeroDataMgr::Instance().getHeroInfo(member->id);
+        total += CombatPowerCalc::CalcHeroCombatPower(seated[seat], seat == BattleTeamMgr::captainSeat);
+    }
     FillCells(teamItem, seated, [this](TeamHeroItem& cell, const SharedHero& hero, int seat) {
         const std::string& condition = BattleTeamMgr::SeatCondition(seat);
         cell.clickCall = {this, [this](SharedHero tapped) { seatClicked(std::move(tapped)); }};
         cell.updateHero(hero, seat, BdUnlockMgr::Instance().canUnlock(condition), condition);
     });
-    txtTotal->SetText(LanguageMgr::Format(totalPowerText, CombatPowerCalc::CalcTeamCombatPower(team)));
+    txtTotal->SetText(LanguageMgr::Format(totalPowerText, total));
 }
 
 void TeamLineup::renderTemBtn(int team) {

@@ -1,5 +1,6 @@
 #include "ui/mainpage/MainSceneFX.h"
 
+#include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -111,6 +112,7 @@ Routine MainSceneFX::CreateCion(materialsKey key, Vec2 start, Ref<Node> end, int
         PlayScale(end);
         Play(arrivalBurst, fxParent, end->WorldPosition());
         funOver(index);
+        Log::Info("MainSceneFX:: 索引飞行完成 {}", index);
         handle->CompleteIfPlaying();
     };
     Tweens::Move(icon, Near(start, scatterReach), scatterSeconds).SetEase(Ease::OutExpo);

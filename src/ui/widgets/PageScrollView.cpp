@@ -1,5 +1,6 @@
 #include "ui/widgets/PageScrollView.h"
 
+#include "engine/app/Log.h"
 #include "engine/app/Time.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/ScrollView.h"
@@ -33,6 +34,8 @@ void PageScrollView::Bind(Binder& layout) {
 }
 
 void PageScrollView::InitManager(int allItemNum, Callback<int> fun, int pageNum, int maxMovePage, bool isShowAnim) {
+    Log::Info("PageScrollView: all:{}, showPate:{}, maxMovePage:{}, anim:{}", allItemNum, pageNum, maxMovePage,
+              isShowAnim);
     iMaxMovePage = maxMovePage != 0 ? maxMovePage : pageNum;
     funPageChange = std::move(fun);
     m_pageCount = std::max(allItemNum, 1);

@@ -1,9 +1,13 @@
 #include "engine/ui/Image.h"
+#include "frame/LanguageMgr.h"
 #include "frame/events/GlobalEvent.h"
+#include "frame/save/SaveMgr.h"
 #include "heroes/BattleTeamMgr.h"
+#include "heroes/CombatPower.h"
 #include "heroes/HeroTest.h"
 #include "heroes/teams/TeamBtn.h"
 #include "heroes/teams/TeamHeroSelectItem.h"
+#include "heroes/teams/TeamLineup.h"
 
 namespace kestrun {
 namespace {
@@ -37,6 +41,22 @@ TEST_F(TeamCellsTest, OnlyAHigherLevelOfASeatedKindIsMarkedAsStronger) {
     EXPECT_TRUE(isMarked("hero001", 2));
     EXPECT_FALSE(isMarked("hero001", 1));
     EXPECT_FALSE(isMarked("hero005", 9));
+}
+
+TEST_F(TeamCellsTest, ALineupCountsTheFirstHeroOfEachOfItsFiveSeats) {
+    const std::string captain = AddHero("hero005");
+    const std::string second = AddHero("hero001");
+    const std::string beyond = AddHero("hero002");
+    const auto seat = [](int index, const std::string& id) {
+        return fmt::format(R"({{"index":{},"id":"{}","teamIndex":0}})", index, id);
+    };
+    SaveMgr::SetString("BattleTeam", fmt::format(R"({{"target":[{},{},{}]}})", seat(0, captain), seat(0, second),
+                                                 seat(BattleTeamMgr::seatCount, beyond)));
+    BattleTeamMgr::Instance().Init();
+
+    Show<TeamLineup>("TeamLineup").Show(0);
+    const int power = CombatPowerCalc::CalcHeroCombatPower(Roster().getHeroInfo(captain), true);
+    EXPECT_EQ(TextAt("txtTotal"), LanguageMgr::Format(2403, power));
 }
 
 } // namespace
