@@ -90,6 +90,17 @@ TEST_F(TimeTest, WeeksTurnOnMondayAndDatesFollowTheCalendar) {
     EXPECT_EQ(GameTimeHelper::GetDateTimeStringAfterDay(-1, "2024-03-01"), "2024-02-29");
 }
 
+TEST_F(TimeTest, TimeStampsRoundToTheNearestSecondAndHalvesToTheEvenOne) {
+    auto& clock = static_cast<SteppedClock&>(Use<Clock>());
+    const std::int64_t start = startMilliseconds / 1000;
+    for (const auto& [moved, expected] :
+         {std::pair{500, start}, {700, start + 1}, {300, start + 2}, {1000, start + 2}}) {
+        clock.Move(moved);
+        EXPECT_EQ(GameTimeHelper::GetTimeStamp(), expected) << moved;
+    }
+    EXPECT_EQ(GameTimeHelper::GetTimeStamp(false), startMilliseconds + 2500);
+}
+
 TEST_F(TimeTest, ACoolDownSurvivesAReloadAndAClockSetBack) {
     CountDownTimerManager& timers = CountDownTimerManager::Instance();
     timers.AddCountDownTimer("Life", 600);
@@ -123,6 +134,28 @@ TEST_F(TimeTest, ATrackerTicksAtOnceThenPeriodicallyUnlessHeldOrEnded) {
     GameTimeMgr::Instance().SetHeld(false);
     StepSeconds(40);
     EXPECT_EQ(tracker->ticks, 3);
+}
+
+TEST_F(TimeTest, TheLastTrackerToLeaveStopsThePassesAndTheNextStartsThemAfresh) {
+    struct Counter : ITimeUpdateAble {
+        void OnTrack() override { ++ticks; }
+        int ticks = 0;
+    };
+    GameTimeMgr& trackers = GameTimeMgr::Instance();
+    const auto first = std::make_shared<Counter>();
+    const auto second = std::make_shared<Counter>();
+    trackers.AddMinUpdater(first);
+    StepSeconds(50);
+    trackers.RemoveMinUpdater(first);
+    StepSeconds(20);
+    trackers.AddMinUpdater(second);
+    StepSeconds(59);
+    EXPECT_EQ(first->ticks, 1);
+    EXPECT_EQ(second->ticks, 1);
+    StepSeconds(2);
+    EXPECT_EQ(second->ticks, 2);
+    StepSeconds(60);
+    EXPECT_EQ(second->ticks, 3) << "one pass a minute, not two";
 }
 
 } // namespace
