@@ -67,6 +67,25 @@ TEST_F(GameMgrTest, AWindowHoldsTheFightAndEachReturnShieldsTheLeaderAfresh) {
     EXPECT_FALSE(Leader().bWuDi);
 }
 
+TEST_F(GameMgrTest, PhysicsStepsInWholeStepsAndEveryPauseIsTold) {
+    StartEmptyFight();
+    Body& ball = Node::Create("ball").Add<Body>();
+    ball.velocity = {1, 0};
+    Step(1, 0.01f);
+    EXPECT_FLOAT_EQ(ball.Position().x, 0) << "a short frame makes no step";
+    Step(1, 0.035f);
+    EXPECT_NEAR(ball.Position().x, 0.04f, 1e-4f) << "a long frame makes several, with what the last one left";
+
+    std::vector<bool> told;
+    Object listener;
+    UpdateMgr::BindState({listener, [&told](bool paused) { told.push_back(paused); }});
+    UpdateMgr::SetPause(false);
+    UpdateMgr::SetPause(false);
+    UpdateMgr::RemoveBind(listener);
+    UpdateMgr::SetPause(true);
+    EXPECT_THAT(told, testing::ElementsAre(false, false));
+}
+
 TEST_F(GameMgrTest, AWinRunsOnceAndCannotBeLost) {
     StartEmptyFight();
     Game().ResumeGame();
