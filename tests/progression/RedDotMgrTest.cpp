@@ -8,8 +8,8 @@
 #include "heroes/recruit/RecruitMgr.h"
 #include "items/MaterialsMgr.h"
 #include "items/RewardMgr.h"
-#include "progression/ChapterBoxes.h"
 #include "progression/ProgressionTest.h"
+#include "server/ServerData.h"
 #include "shop/offers/FirstChargeMgr.h"
 #include "shop/offers/LevelFund.h"
 #include "shop/offers/SafeBox.h"
@@ -18,6 +18,9 @@
 #include "shop/vip/VipMgr.h"
 #include "tables/keys/materials.h"
 #include "tables/keys/recruit.h"
+#include "tables/keys/storeCfg.h"
+#include "tables/keys/vipLv.h"
+#include "ui/framework/UIManager.h"
 
 namespace kestrun {
 namespace {
@@ -69,38 +72,52 @@ TEST_F(RedDotMgrTest, LeavesLightAndClearWithTheirFeatures) {
     const auto spendAll = [](const char* material) { MaterialsMgr::DelNum(material, MaterialsMgr::GetNum(material)); };
     spendAll("matCoin");
     spendAll("mtl601");
+    const auto inWindow = [this](const char* window, const char* button) {
+        UIManager::CloseAllUI();
+        UIManager::OpenUIWindow(window);
+        player.Tap(button);
+        UIManager::CloseAllUI();
+    };
+    // Each feature asks for its own recount: nothing here asks for one.
     const struct {
         redDotConfigKey leaf;
         std::function<void()> light, clear;
     } leaves[] = {
+        {Root_Main_Vip, [] { VipMgr::Instance().AddVipPoint(Tables::vipLv().Int(vipLvKey::A1, vipLvType::needExp)); },
+         [&] { inWindow("VipWindow", "m_RewardBtn"); }},
         {Root_Evolve_Upgrade, [] { MaterialsMgr::AddNum("matCoin,9999;matJinHua,999"); }, [&] { spendAll("matCoin"); }},
-        {Root_Shop_Box, [] { MaterialsMgr::AddNum("mtl601,1"); }, [&] { spendAll("mtl601"); }},
-        {Root_Shop_Box, [] { RecruitMgr::Instance().AddChooseProgress(25); },
-         [] { RecruitMgr::Instance().DelChooseProgress(1); }},
-        {Root_Main_ChapterBox, [] { PassUpTo(1, 1); }, [] { ChapterBoxes::Claim(1, 1); }},
-        {Root_Main_GuanQiaJiJin, [] { PassUpTo(1, 2); }, LevelFund::ClaimAll},
+        {Root_Shop_Box, [] { RewardMgr::ObtainRewards("mtl601,1", ItemPlayType::Default); },
+         [&] { spendAll("mtl601"); }},
+        {Root_Main_ChapterBox,
+         [this] {
+             PassUpTo(1, 1);
+             EnterScene("MainScene");
+         },
+         [&] { inWindow("ChapterBoxWindow", "objBTEnable"); }},
+        {Root_Main_GuanQiaJiJin, [] { PassUpTo(1, 2); }, [&] { inWindow("GuanQiaJiJinWindow", "row[0]/left/cell"); }},
         {Root_Main_PassPort,
          [] {
              PassPortMgr::Instance().CheckSeason();
              PassPortMgr::Instance().addExp(200);
          },
          [] { PassPortMgr::Instance().getAll(); }},
-        {Root_Main_BaoXianGui, [] { SaveMgr::SetInt("BaoXianXiang", SafeBox::GetMax()); }, SafeBox::PayOut},
-        {Root_Main_MonthCard, [] { VipMgr::Instance().AddMonthCard(VipCardType::Super_new); }, MonthCardBean::ClaimAll},
+        {Root_Main_BaoXianGui,
+         [] {
+             SaveMgr::SetInt("BaoXianXiang", SafeBox::GetMax() - 1);
+             PlayerInfoMgr::Instance().passLevel("L01", 1, 1);
+         },
+         SafeBox::PayOut},
+        {Root_Main_MonthCard, [] { RewardMgr::ObtainRewards(storeCfgKey::g013, ItemPlayType::Default, true); },
+         MonthCardBean::ClaimAll},
         {Root_Main_FirstChargeBox, [] { FirstChargeMgr::Instance().onBuy(); },
          [] { FirstChargeMgr::Instance().receiveReward(); }},
-        {Root_Main_Vip, [] { VipMgr::Instance().AddVipPoint(1000); },
-         [] {
-             for (int level = 1; level <= VipMgr::Instance().VipLv(); ++level)
-                 VipMgr::Instance().SetLvReward(level);
-         }},
+        {Root_Setting_AccountBind, [] {},
+         [] { ServerData::Instance().CurAccount().Update(false, "77", "13800000000"); }},
     };
     for (const auto& [leaf, light, clear] : leaves) {
         light();
-        RedDotMgr::Instance().UpdateRedPoint(leaf);
         EXPECT_TRUE(Dot(leaf).mIsShow) << NameOf(leaf);
         clear();
-        RedDotMgr::Instance().UpdateRedPoint(leaf);
         EXPECT_FALSE(Dot(leaf).mIsShow) << NameOf(leaf);
     }
 }
