@@ -18,6 +18,7 @@ bool Time::TakeFixedStep() {
     if (unsteppedTime < fixedStep)
         return false;
     unsteppedTime -= fixedStep;
+    ++fixedSteps;
     return true;
 }
 

@@ -15,6 +15,8 @@ public:
     static double Elapsed() { return Use<Time>().elapsed; }
     static double UnscaledElapsed() { return Use<Time>().unscaledElapsed; }
     static std::int64_t Frame() { return Use<Time>().frame; }
+    /// How many fixed steps have been taken, the one under way included.
+    static std::int64_t FixedStepCount() { return Use<Time>().fixedSteps; }
 
     static float Scale() { return Use<Time>().scale; }
     static void SetScale(float value) { Use<Time>().scale = value; }
@@ -37,6 +39,7 @@ private:
     double elapsed = 0;
     double unscaledElapsed = 0;
     std::int64_t frame = 0;
+    std::int64_t fixedSteps = 0;
     int targetFrameRate = 60;
     int qualityLevel = 2;
 };

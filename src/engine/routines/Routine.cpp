@@ -14,8 +14,11 @@ struct RoutineTask : Object {
     /// Also counts down a timed wait.
     bool IsDue(Phase phase) {
         using enum Wait::Kind;
-        if (wait.kind == FixedStep || wait.kind == FrameEnd)
-            return phase == (wait.kind == FixedStep ? Phase::FixedStep : Phase::FrameEnd);
+        // A wait that begins during a fixed step is for the next one.
+        if (wait.kind == FixedStep)
+            return phase == Phase::FixedStep && waitStep != Time::FixedStepCount();
+        if (wait.kind == FrameEnd)
+            return phase == Phase::FrameEnd;
         if (phase != Phase::Resume || waitFrame == Time::Frame())
             return false;
         // Keeps a wait of a whole number of frames from lasting one more through rounding.
@@ -31,6 +34,7 @@ struct RoutineTask : Object {
     Routine::Frame waiting;
     Wait wait = Wait::Frame();
     std::int64_t waitFrame = 0;
+    std::int64_t waitStep = 0;
     bool stopped = false;
 };
 
@@ -84,6 +88,7 @@ std::suspend_always Routine::promise_type::await_transform(Wait wait) {
     task->waiting = Frame::from_promise(*this);
     task->wait = wait;
     task->waitFrame = Time::Frame();
+    task->waitStep = Time::FixedStepCount();
     return {};
 }
 

@@ -36,6 +36,17 @@ TEST(HttpTransfer, ASilentConnectionNeverBlocksAndCanBeAbandoned) {
         ASSERT_FALSE(transfer.Poll());
 }
 
+TEST(HttpTransfer, AConnectionThatDiesEndsAsAnError) {
+    // A reply cut short must not pass for a whole one.
+    for (const std::string& answer : {std::string("HTTP/1.1 200 Scripted\r\nContent-Length: 9\r\n\r\ncut"),
+                                      std::string("HTTP/1.1 200 Scr"), std::string()}) {
+        ScriptedServer server;
+        server.AnswerWith(answer);
+        EXPECT_NE(Send({server.Address()}).error, "") << answer;
+    }
+    EXPECT_NE(Send({ScriptedServer::refusingAddress}).error, "");
+}
+
 TEST(HttpTransfer, NothingIsSentToAServerThatVouchesForItself) {
     SelfSignedServer server;
     EXPECT_THAT(Send({server.Address(), {}, "the save"}).error, testing::HasSubstr("certificate"));

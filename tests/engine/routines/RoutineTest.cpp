@@ -6,6 +6,15 @@
 namespace kestrun {
 namespace {
 
+/// Runs `onStep` in its next fixed step.
+struct FixedStepper final : Component {
+    void EachFixedStep() override {
+        if (onStep)
+            std::exchange(onStep, {})();
+    }
+    std::function<void()> onStep;
+};
+
 class RoutineTest : public AppTest {
 protected:
     Routine Count(Wait wait, int times) {
@@ -39,6 +48,16 @@ TEST_F(RoutineTest, RunsToItsFirstWaitAtOnceAndWaitsInScaledTime) {
     Time::SetScale(0);
     Step(50);
     EXPECT_EQ(count, 2);
+}
+
+TEST_F(RoutineTest, AWaitForAFixedStepBegunInOneIsForTheNext) {
+    host->GetNode().Add<FixedStepper>().onStep = [this] { host->StartRoutine(Count(Wait::FixedStep(), 9)); };
+    Step(1, Time::fixedStep);
+    EXPECT_EQ(count, 1);
+    Step(1, Time::fixedStep / 2);
+    EXPECT_EQ(count, 1);
+    Step(1, Time::fixedStep * 2);
+    EXPECT_EQ(count, 3);
 }
 
 TEST_F(RoutineTest, EndsByNameOrWithItsHost) {

@@ -147,6 +147,26 @@ TEST_F(SceneTest, ALoadWaitsForTheFramesEndAndSparesPersistentRoots) {
     EXPECT_TRUE(Use<Scene>().Find("Next"));
 }
 
+TEST_F(SceneTest, AsynchronousLoadsNeverEndInTheFrameOfTheirRequest) {
+    Resources& resources = Use<Resources>();
+    resources.Put("Scenes/Next.xml", "<Node/>");
+    resources.Put("Notes.txt", "noted");
+    std::vector<std::string> read;
+    const auto note = [&read](const std::optional<std::string>& text) { read.push_back(text.value_or("missing")); };
+    resources.ReadAsync("Notes.txt", {app, [&](const std::optional<std::string>& text) {
+                                          note(text);
+                                          resources.ReadAsync("Nowhere.txt", {app, note});
+                                      }});
+    Use<Scene>().LoadAsync("Next");
+    EXPECT_THAT(read, ElementsAre());
+    Step();
+    EXPECT_THAT(read, ElementsAre("noted"));
+    EXPECT_FALSE(Use<Scene>().Find("Next"));
+    Step();
+    EXPECT_THAT(read, ElementsAre("noted", "missing"));
+    EXPECT_TRUE(Use<Scene>().Find("Next"));
+}
+
 TEST_F(SceneTest, ADestroyHookMayRescueAChildOrAddOne) {
     Node& root = Make(R"(<Probe><Probe id="lent"/></Probe>)");
     const Ref<Node> lent = root.At("lent");
