@@ -1,5 +1,6 @@
 #include "shop/offers/windows/GuanQiaJiJinWindow.h"
 
+#include "engine/app/Log.h"
 #include "engine/ui/FillCells.h"
 #include "engine/ui/ScrollView.h"
 #include "items/MainMaterialsPanel.h"
@@ -94,9 +95,14 @@ void GuanQiaJiJinWindow::ScrollToProgress() {
 void GuanQiaJiJinWindow::ScrollChanger() {
     const Widget& content = scrollRect->Content();
     sectionFundKey inView = firstRow;
-    for (const Tier& tier : laterTiers)
-        if (DepthIn(content, tier.title->GetNode()) < content.AnchoredPosition().y)
-            inView = tier.firstRow;
+    for (int index = 0; index < std::ssize(laterTiers); ++index) {
+        if (DepthIn(content, laterTiers[index].title->GetNode()) < content.AnchoredPosition().y) {
+            inView = laterTiers[index].firstRow;
+            Log::Info("GuanQiaJiJinWindow::设置标题为:{}", index);
+        }
+    }
+    if (inView == firstRow)
+        Log::Info("GuanQiaJiJinWindow::设置标题为最开始那个");
     if (std::exchange(titleRow, inView) != inView)
         fixedTitle->init(titleRow);
 }
