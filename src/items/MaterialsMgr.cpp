@@ -70,6 +70,8 @@ void MaterialsMgr::AddNum(std::string_view materialList) {
 
 void MaterialsMgr::DelNum(const std::string& id, std::int64_t num) {
     const auto key = ParseKey<materialsKey>(id);
+    if (key == materialsKey::matLife)
+        Stamina::BeforeSpend();
     const std::int64_t before = GetNum(id);
     if (!ItemManager::Instance().consumeItem(id, num))
         return;

@@ -25,13 +25,25 @@ std::shared_ptr<CountDown> Stamina::Regenerate() {
 
     CountDownTimerManager& timers = CountDownTimerManager::Instance();
     const auto countDown = timers.GetCountDownTimer(countDownName);
-    if (!countDown) {
+    if (countDown)
+        Credit(*countDown, missing);
+    else
         timers.AddCountDownTimer(countDownName, secondsPerPoint);
-    } else if (const int periods = countDown->GetCoolDownCount(); periods > 0) {
-        MaterialsMgr::AddNum(materialsKey::matLife, static_cast<int>(std::min<std::int64_t>(periods, missing)));
-        countDown->RestarCurrentTime(true);
-    }
     return countDown;
+}
+
+void Stamina::BeforeSpend() {
+    const std::int64_t missing = GetMaxLife() - MaterialsMgr::GetNum(materialsKey::matLife);
+    const auto countDown = CountDownTimerManager::Instance().GetCountDownTimer(countDownName);
+    if (missing > 0 && countDown)
+        Credit(*countDown, missing);
+}
+
+void Stamina::Credit(CountDown& countDown, std::int64_t missing) {
+    if (const int periods = countDown.GetCoolDownCount(); periods > 0) {
+        MaterialsMgr::AddNum(materialsKey::matLife, static_cast<int>(std::min<std::int64_t>(periods, missing)));
+        countDown.RestarCurrentTime(true);
+    }
 }
 
 void Stamina::OnSpent() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace kestrun {
@@ -18,8 +19,14 @@ public:
     /// Credits the periods that have passed. Gives the cool-down to the next point, or null if none is running yet or
     /// stamina was full.
     static std::shared_ptr<CountDown> Regenerate();
+    /// Credits the periods that have passed since the last step, which the bar may not have taken: a fight spends
+    /// stamina in a scene without one. Starts no cool-down.
+    static void BeforeSpend();
     /// Forgets the whole periods that passed while stamina was full, so that they do not refund a spend.
     static void OnSpent();
+
+private:
+    static void Credit(CountDown& countDown, std::int64_t missing);
 };
 
 } // namespace kestrun

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 #include "frame/common/Common.h"
+#include "frame/time/CountDownTimerManager.h"
 #include "items/MainMaterialsPanel.h"
 #include "items/MaterialsTest.h"
 #include "items/RewardMgr.h"
@@ -63,6 +64,22 @@ TEST_F(CurrencyBarTest, ASpendDuringTheCountUpIsNotOverwritten) {
     MaterialsMgr::DelGameCoin(1300);
     StepSeconds(2);
     EXPECT_EQ(Shown("Coin/TextCount"), "1.2K");
+}
+
+using StaminaTest = MaterialsTest;
+
+// A fight takes its stamina in its own scene, where no bar has counted what came back since the main page.
+TEST_F(StaminaTest, ASpendFirstCreditsThePointsThatHaveComeBack) {
+    CountDownTimerManager& timers = CountDownTimerManager::Instance();
+    MaterialsMgr::AddNum(materialsKey::matLife, 10);
+    MaterialsMgr::DelNum(materialsKey::matLife, 1);
+    EXPECT_FALSE(timers.GetCountDownTimer("Life"));
+
+    timers.AddCountDownTimer("Life", Stamina::secondsPerPoint);
+    MoveClock(2 * Stamina::secondsPerPoint + 30);
+    MaterialsMgr::DelNum(materialsKey::matLife, 5);
+    EXPECT_EQ(Held("matLife"), 6);
+    EXPECT_EQ(changes.back().before, 11);
 }
 
 } // namespace

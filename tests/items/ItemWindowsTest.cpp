@@ -1,8 +1,12 @@
+#include "dev/drive/WidgetSearch.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/MaterialsTest.h"
 #include "items/cells/MaterialCostItem.h"
+#include "items/cells/MaterialItem.h"
 #include "items/windows/MaterialsInfoWindow.h"
+#include "skills/SkillInfoManager.h"
 
 namespace kestrun {
 namespace {
@@ -47,6 +51,28 @@ TEST_F(ItemWindowsTest, ACostTurnsRedWhenItCannotBePaid) {
     EXPECT_EQ(amount.GetText(), "<color=#ff0000>12.5K/20K</color>");
     cell.Get<MaterialCostItem>().updateItem("matCoin", 12500, false);
     EXPECT_EQ(amount.GetText(), "<color=#ffffff>12.5K</color>");
+}
+
+TEST_F(ItemWindowsTest, ASkillPieceShowsItsKindAndItsLevelInStarsHoweverOftenItIsFilled) {
+    const struct {
+        const char *id, *frame;
+        int level;
+    } cases[] = {
+        {"bd01001", "Images/common/chest_img_1_2", 2}, // a weapon
+        {"bd02001", "Images/common/chest_img_1_1", 1}, // a support piece
+    };
+    Node& cell = Instantiate("Pieces/MaterialTile");
+    for (const auto& [id, frame, level] : cases) {
+        for (int fill = 0; fill < 2; ++fill)
+            cell.Get<MaterialItem>().updateItem(id, std::to_string(level), ItemType::bd);
+        EXPECT_EQ(cell.At("imgBg").Get<Image>().GetPicture().Path(), frame) << id;
+        EXPECT_EQ(cell.At("txtNum").Get<Text>().GetText(), "") << id;
+        EXPECT_EQ(FindShown("stars/starItem").size(), SkillInfoManager::Instance().getMaxLv(id)) << id;
+        EXPECT_EQ(FindShown("stars/starItem/imgStar").size(), level) << id;
+    }
+    cell.Get<MaterialItem>().updateItem("matCoin", "12500", ItemType::marerial);
+    EXPECT_FALSE(cell.At("stars").IsActive());
+    EXPECT_EQ(cell.At("txtNum").Get<Text>().GetText(), "12.5K");
 }
 
 } // namespace
