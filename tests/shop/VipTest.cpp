@@ -88,6 +88,8 @@ TEST_F(VipTest, OnlyRunningCardsPayAndOnlyOnceADay) {
     EXPECT_EQ(Gain("matCash", MonthCardBean::ClaimAll), normal.DayReward.Num + super.DayReward.Num + extra);
     PassDays(30);
     EXPECT_EQ(Gain("matCash", MonthCardBean::ClaimAll), 0);
+    EXPECT_EQ(Gain("matCash", [&] { normal.Claim(); }), 0);
+    EXPECT_EQ(GameTopTip::Shown(), LanguageMgr::GetValue(1078));
 }
 
 } // namespace
