@@ -157,6 +157,26 @@ TEST_F(BuffsTest, CulledMonsterGoesBackWithoutItsBuffs) {
     EXPECT_FLOAT_EQ(monster.propertyResult.fMoveSpeed, 3);
 }
 
+TEST_F(BuffsTest, RegenerationTicksAtOnceAndThenEachTimeASecondIsPast) {
+    ActorEnemy& monster = Spawn({10, 0});
+    monster.baseProperty.HpRecover = 4;
+    monster.ApplyBaseProperty();
+    monster.addProperty("piece", "p204,0,0,1,0.5");
+    monster.SetHp(50);
+    const auto regeneration = MakeBuff<ResumeBlood>(monster, 1, 1, 1);
+    std::vector<float> hitPoints;
+    for (int update = 0; update < 5; ++update) {
+        regeneration->IUpdate(0.4f);
+        hitPoints.push_back(monster.Hp());
+    }
+    EXPECT_THAT(hitPoints, testing::ElementsAre(56, 56, 56, 62, 62));
+    monster.SetHp(98);
+    for (int update = 0; update < 3; ++update)
+        regeneration->IUpdate(0.4f);
+    EXPECT_EQ(monster.Hp(), 100);
+    EXPECT_FALSE(regeneration->IsOver());
+}
+
 TEST_F(BuffsTest, SpeedUpIsHeldForTheLongerOfItsTimes) {
     Give(Leader(), "222", "0.2", "1", 3);
     EXPECT_FLOAT_EQ(Leader().propertyResult.fMoveSpeed, 3.6f);

@@ -4,7 +4,11 @@
 #include "heroes/HeroInfo.h"
 #include "heroes/config/HeroConfigInfo.h"
 #include "skills/properties/ActorPropertyCommon.h"
+#include "support/AppTest.h"
 #include "support/GameTest.h"
+#include "support/TableCells.h"
+#include "tables/TableMgr.h"
+#include "tables/keys/commonCfg.h"
 #include "tables/keys/playerLv.h"
 
 namespace kestrun {
@@ -106,7 +110,25 @@ TEST_F(PropertyTest, StarsAreFoldedIntoAHerosBaseValues) {
     const float attack = Tables::playerLv().Float("A_4_10", playerLvType::atk);
     EXPECT_FLOAT_EQ(ActorPropertyCommon::getPropertyAdd(hero).getProperty(Atk, true, false),
                     attack * (1 + rate) + fixed);
-    EXPECT_EQ(ActorPropertyCommon::getActorProperty(hero).lAtk, attack);
+    const BaseProperty panel = ActorPropertyCommon::getActorProperty(hero);
+    EXPECT_EQ(panel.lAtk, attack);
+    EXPECT_EQ(panel.lHP, panel.lMaxHP);
+    EXPECT_FLOAT_EQ(panel.fCollectRange, Tables::commonCfg().Float(commonCfgKey::A1, commonCfgType::DCD) / 100)
+        << "the panel's range is the game's, not the level's";
+}
+
+using HeroLevelTest = AppTest;
+
+TEST_F(HeroLevelTest, BaseValuesTakeRangeAndExtraDamageInHundredths) {
+    Overwrite("playerLv", 0, "pickAdd", "150");
+    Overwrite("playerLv", 0, "finalDmg", "20");
+    Overwrite("playerLv", 0, "hp", "900");
+    TableMgr::LoadNow();
+    const BaseProperty base = ActorPropertyCommon::GetBaseProperty(1, 1);
+    EXPECT_FLOAT_EQ(base.fCollectRange, 1.5f);
+    EXPECT_FLOAT_EQ(base.ExtraDamage, 0.2f);
+    EXPECT_EQ(base.lMaxHP, 900);
+    EXPECT_EQ(base.lHP, 0) << "a base record's hit points are filled by whoever uses it";
 }
 
 } // namespace
