@@ -1,12 +1,17 @@
 #include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
 #include "frame/events/GlobalEvent.h"
 #include "heroes/HeroTest.h"
+#include "heroes/HeroTexts.h"
 #include "heroes/cells/HeroAnimItem.h"
 #include "heroes/cells/HeroInfoItem.h"
 #include "heroes/cells/HeroItem.h"
 #include "heroes/cells/HeroPropertyItem.h"
 #include "heroes/cells/HeroStars.h"
 #include "heroes/cells/SortHeroItem.h"
+#include "heroes/cells/StarItem.h"
+#include "heroes/config/HeroConfigInfo.h"
+#include "heroes/config/HeroConfigInfoMgr.h"
 #include "heroes/handbook/HeroHandBookPanel.h"
 #include "ui/tips/GameTopTip.h"
 #include "ui/widgets/ButtonExtension.h"
@@ -125,6 +130,42 @@ TEST_F(HeroCellsTest, TheHandbookListsEveryKindAndLocksThoseNeverOwned) {
     const std::size_t kinds = HeroConfigInfoMgr::Instance().HeroIds().size();
     EXPECT_EQ(CountShown("item"), kinds);
     EXPECT_EQ(CountShown("UnLockTips"), kinds - Roster().heroInfos().size() - 1);
+}
+
+TEST_F(HeroCellsTest, AHandbookCardShowsItsKindGrownToTheTop) {
+    Show<HeroHandBookPanel>("HeroHandBook").OnFocus();
+    player.Tap("section[0]/item[0]");
+    const HeroConfigInfo* top = nullptr;
+    for (const std::string& kind : HeroConfigInfoMgr::Instance().HeroIds()) {
+        const HeroConfigInfo& grown = HeroConfigInfoMgr::Instance().getHeroConfigInfosByHeroId(kind)->back();
+        if (!top && grown.quality == 5)
+            top = &grown;
+    }
+    ASSERT_TRUE(top);
+    const auto shown = [&](const char* text) { return TextAt(std::string("HeroOpWindow/") + text); };
+    EXPECT_EQ(shown("LevelText"), LevelText(top->Grade().maxLevel));
+    EXPECT_EQ(shown("BdLevelText"), LevelText(top->Grade().maxBdLevel));
+    EXPECT_EQ(CountShown("HeroOpWindow/actions"), 0u);
+}
+
+TEST_F(HeroCellsTest, ASkillStarIsHiddenShownOrBlinksFromFullOpacity) {
+    auto& star = Show<StarItem>("SkillStar");
+    const Image& lit = player.Find("imgStar").Get<Image>();
+    const auto opacity = [&] { return lit.GetColor().a; };
+    star.updateItem(1, false, false);
+    EXPECT_EQ(CountShown("imgStar"), 0u);
+
+    star.updateItem(1, true, false);
+    StepSeconds(0.4f);
+    EXPECT_EQ(CountShown("imgStar"), 1u);
+    EXPECT_LT(opacity(), 0.9f);
+    star.updateItem(2, true, false);
+    EXPECT_EQ(opacity(), 1);
+    StepSeconds(0.4f);
+    EXPECT_LT(opacity(), 0.9f);
+    star.updateItem(2, false, true);
+    StepSeconds(0.4f);
+    EXPECT_EQ(opacity(), 1);
 }
 
 } // namespace

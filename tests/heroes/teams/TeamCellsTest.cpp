@@ -59,5 +59,20 @@ TEST_F(TeamCellsTest, ALineupCountsTheFirstHeroOfEachOfItsFiveSeats) {
     EXPECT_EQ(TextAt("txtTotal"), LanguageMgr::Format(2403, power));
 }
 
+TEST_F(TeamCellsTest, ASeatThatLocksUnderAHeroShowsItsConditionAndStillCounts) {
+    const std::string seated = AddHero("hero005");
+    const std::string& condition = BattleTeamMgr::SeatCondition(1);
+    Pin(condition, "0");
+    BattleTeamMgr::Instance().addHeroInTeam(3, seated, 1);
+    Pin(condition, "6,99");
+
+    Show<TeamLineup>("TeamLineup").Show(3);
+    EXPECT_EQ(CountShown("teamItem[1]/lockNode"), 1u);
+    EXPECT_EQ(CountShown("teamItem[1]/heroNode"), 0u);
+    const int power = CombatPowerCalc::CalcHeroCombatPower(Roster().getHeroInfo(seated), false);
+    EXPECT_EQ(TextAt("txtTotal"), LanguageMgr::Format(2403, power));
+    EXPECT_TRUE(BattleTeamMgr::Instance().removeHeroInTeam(3, seated));
+}
+
 } // namespace
 } // namespace kestrun
