@@ -50,8 +50,9 @@ TEST_F(RecruitMgrTest, VipAddsPlacesAndCutsTheWaitAndGemPricesOnly) {
     EXPECT_EQ(std::ssize(State().RecruitQueueLists()), 2 + extraPlaces);
 
     EXPECT_NEAR(kind.GetRecruitTime(), 1000 * (1 - TopPrivilege(VipEftRewardType::ZhaoMuShiJian).addRate), 1);
-    EXPECT_NEAR(kind.expendMats()[0].Num, 300 * (1 - TopPrivilege(VipEftRewardType::XiaoHaoYuanBao).addRate), 1);
-    EXPECT_LT(kind.expendMats()[0].Num, 300);
+    // 15% off 300 is 255 in single precision, and 254 if the sum is widened on the way.
+    ASSERT_FLOAT_EQ(TopPrivilege(VipEftRewardType::XiaoHaoYuanBao).addRate, 0.15f);
+    EXPECT_EQ(kind.expendMats()[0].Num, 255);
     EXPECT_EQ(kind.expendMats()[1].Num, 300);
 }
 
