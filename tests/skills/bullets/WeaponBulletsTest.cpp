@@ -14,6 +14,7 @@
 #include "skills/bullets/weapons/RicochetBullets.h"
 #include "skills/bullets/weapons/StraightBullets.h"
 #include "skills/bullets/weapons/SwungBullets.h"
+#include "skills/bullets/weapons/Turrets.h"
 #include "skills/runners/SkillAble.h"
 
 #include <set>
@@ -143,6 +144,22 @@ TEST_F(WeaponBulletsTest, TheSprayCatchesUpAtEachTurnAndTheCloudKeepsToTheScreen
         Step();
         EXPECT_NE(cloud->Position(), Leader().Position());
         EXPECT_EQ(ClampedTo(ScreenBox(Leader().Position()), cloud->Position()), cloud->Position());
+    }
+}
+
+TEST_F(WeaponBulletsTest, TheIcicleSpinnerWaitsAGapBeforeEachIcicleAndStopsWithItsDuration) {
+    SkillCombat& skill = Edit("bd01015", 5);
+    skill.bulletGap = 0.5f;
+    skill.atkDistance = 100;
+    for (const auto& [duration, icicles] : {std::pair{0.4f, 0u}, std::pair{1.2f, 2u}}) {
+        skill.duration = duration;
+        Cast(Leader(), skill);
+        StepSeconds(0.45f);
+        EXPECT_TRUE(Bullets<BulletYeDanPenSheQi_Xian>().empty()) << duration;
+        StepSeconds(1);
+        EXPECT_EQ(Bullets<BulletYeDanPenSheQi_Xian>().size(), icicles) << duration;
+        EXPECT_TRUE(Bullets<YeDanPenSheQi_Xian_Shooter>().empty()) << duration;
+        BulletMgr::Instance()->Clear();
     }
 }
 
@@ -323,6 +340,26 @@ TEST_F(WeaponBulletsTest, TheHoverDroneFiresThePatternOfItsForm) {
         EXPECT_EQ(Bullets<BulletXuanTingWuRenJi>().size(), 1u);
         StepSeconds(1.34f);
     }
+}
+
+TEST_F(WeaponBulletsTest, AFollowersDroneRestsUnseenAndBurstsAgainAsItWakes) {
+    ActorPlayerFollow& follower = *Leader().vecActorPlayerFollows.at(0);
+    follower.fDuration = 1;
+    follower.fCD = 2;
+    follower.skillAble->AddSkill("bd01012", 1);
+    const auto isSeen = [] { return Bullets()[0]->GetNode().FindDescendant("objPuTongJi")->IsActive(); };
+    StepSeconds(0.1f);
+    EXPECT_TRUE(isSeen());
+    EXPECT_FALSE(Bullets<BulletXuanTingWuRenJi_ZiDan>().empty());
+    for (int tenth = 2; tenth <= 30; ++tenth, StepSeconds(0.1f)) {
+        if (tenth >= 15) {
+            EXPECT_FALSE(isSeen()) << tenth;
+            EXPECT_TRUE(Bullets<BulletXuanTingWuRenJi_ZiDan>().empty()) << tenth;
+        }
+    }
+    StepSeconds(0.15f);
+    EXPECT_TRUE(isSeen());
+    EXPECT_FALSE(Bullets<BulletXuanTingWuRenJi_ZiDan>().empty());
 }
 
 TEST_F(WeaponBulletsTest, TheDoomDroneExplodesInACrowdWithoutEnding) {
