@@ -283,6 +283,24 @@ TEST_F(WeaponBulletsTest, SplashesPassAShareOnToTheNeighboursAlone) {
     EXPECT_EQ(DamageTakenBy(far), 0);
 }
 
+TEST_F(WeaponBulletsTest, AFireBurnsAtOnceAndOnThroughItsFade) {
+    ActorEnemy& monster = SpawnDummy({0, 0.5f});
+    SkillCombat& fire = Edit("bd01007");
+    fire.bulletNum = 1;
+    fire.atkDistance = 0;
+    const auto flame = Release(fire);
+    std::vector<int> burns;
+    float wound = 0;
+    int frame = 0;
+    for (; flame->IsAlive(); ++frame, Step()) {
+        if (std::exchange(wound, DamageTakenBy(monster)) != wound)
+            burns.push_back(frame);
+    }
+    // Every 0.4 seconds from the first frame for 2.5 seconds, the last two after the fade began at 2.
+    EXPECT_EQ(burns, (std::vector{1, 21, 41, 61, 81, 101, 121}));
+    EXPECT_EQ(frame, 125);
+}
+
 TEST_F(WeaponBulletsTest, OnlyHearthfireHealsTheCasterThatStandsInIt) {
     for (const int level : {4, 5}) {
         SkillCombat& fire = Edit("bd01007", level);
