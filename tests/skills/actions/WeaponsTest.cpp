@@ -239,6 +239,31 @@ TEST_F(WeaponShotsTest, OnlyALoneBoltFliesTrueAndTheRowMayTurnItBack) {
     }
 }
 
+TEST_F(WeaponShotsTest, AFireRingWidensWhenItsFiresWouldOverlap) {
+    const float fireRadius = 0.7f;
+    const struct {
+        int fires;
+        float atkDistance;
+        float ringRadius;
+    } cases[] = {{1, 0, fireRadius / std::numbers::pi_v<float>},
+                 {1, 2, 2},
+                 {12, 1, fireRadius * 12 / std::numbers::pi_v<float>}};
+    for (const auto& [fires, atkDistance, ringRadius] : cases) {
+        SCOPED_TRACE(fires);
+        BulletMgr::Instance()->Clear();
+        SkillCombat& skill = Edit("bd01007");
+        skill.bulletNum = fires;
+        skill.atkDistance = atkDistance;
+        Cast(Leader(), skill);
+        const auto ring = Bullets();
+        ASSERT_EQ(std::ssize(ring), fires);
+        EXPECT_LT(Distance(ring[0]->Position(), Leader().Position() + Vec2{0, ringRadius}), 1e-4f);
+        for (const auto fire : ring) {
+            EXPECT_NEAR(Distance(fire->Position(), Leader().Position()), ringRadius, 1e-4f);
+        }
+    }
+}
+
 } // namespace
 
 } // namespace kestrun
