@@ -176,6 +176,94 @@ TEST_F(WeaponFormsTest, NoLevelOfAnyWeaponIsLeftOutOfTheTable) {
     }
 }
 
+class WeaponShotsTest : public SkillFightTest {
+protected:
+    /// Counts the flying objects that set off within that time, a pooled one taken again included.
+    int LaunchesWithin(float seconds) {
+        int launches = 0;
+        std::unordered_map<Ref<FlyingObject>, float> ages;
+        for (int frame = RoundToInt(seconds / 0.02f); frame > 0; --frame) {
+            Step();
+            const auto before = std::exchange(ages, {});
+            for (const auto bullet : Bullets()) {
+                launches += !before.contains(bullet) || before.at(bullet) > bullet->fExeTime;
+                ages[bullet] = bullet->fExeTime;
+            }
+        }
+        return launches;
+    }
+};
+
+TEST_F(WeaponShotsTest, BonusBulletsJoinEveryShotButTheEvolvedShieldsAndZones) {
+    Leader().addProperty("bonus", "p213,0,0,0,2");
+    const struct {
+        const char* id;
+        int level;
+        bool takesBonus;
+    } cases[] = {{"bd01005", 4, true}, {"bd01005", 5, false}, {"bd01013", 5, false}};
+    for (const auto& [id, level, takesBonus] : cases) {
+        SCOPED_TRACE(level);
+        BulletMgr::Instance()->Clear();
+        const SkillCombat& skill = Record(id, level);
+        const int withBonus = SkillMgr::GetBulletNum(Leader(), skill);
+        ASSERT_EQ(withBonus, skill.bulletNum + 2);
+        Cast(Leader(), skill);
+        EXPECT_EQ(LaunchesWithin(skill.bulletGap * static_cast<float>(withBonus) + 0.1f),
+                  takesBonus ? withBonus : skill.bulletNum)
+            << id;
+    }
+}
+
+TEST_F(WeaponShotsTest, OnlyALoneBoltFliesTrueAndTheRowMayTurnItBack) {
+    const struct {
+        const char* id;
+        int atkTarget;
+        /// 1 ahead, -1 behind, 0 somewhat astray.
+        float exactly;
+    } cases[] = {{"bd01003", 0, 1}, {"bd01003", 4, -1}, {"bd01001", 0, 0}};
+    for (const auto& [id, atkTarget, exactly] : cases) {
+        SCOPED_TRACE(id);
+        BulletMgr::Instance()->Clear();
+        SkillCombat& skill = Edit(id);
+        skill.bulletNum = 1;
+        skill.atkTarget = atkTarget;
+        Cast(Leader(), skill);
+        Step();
+        const Vec2 way = Bullets().at(0)->vDir;
+        if (exactly != 0) {
+            EXPECT_EQ(way, Leader().vForward * exactly);
+        } else {
+            EXPECT_NE(way, Leader().vForward) << "a lone kunai still strays";
+            EXPECT_GT(Dot(way, Leader().vForward), 0.9f);
+        }
+    }
+}
+
+TEST_F(WeaponShotsTest, AFireRingWidensWhenItsFiresWouldOverlap) {
+    const float fireRadius = 0.7f;
+    const struct {
+        int fires;
+        float atkDistance;
+        float ringRadius;
+    } cases[] = {{1, 0, fireRadius / std::numbers::pi_v<float>},
+                 {1, 2, 2},
+                 {12, 1, fireRadius * 12 / std::numbers::pi_v<float>}};
+    for (const auto& [fires, atkDistance, ringRadius] : cases) {
+        SCOPED_TRACE(fires);
+        BulletMgr::Instance()->Clear();
+        SkillCombat& skill = Edit("bd01007");
+        skill.bulletNum = fires;
+        skill.atkDistance = atkDistance;
+        Cast(Leader(), skill);
+        const auto ring = Bullets();
+        ASSERT_EQ(std::ssize(ring), fires);
+        EXPECT_LT(Distance(ring[0]->Position(), Leader().Position() + Vec2{0, ringRadius}), 1e-4f);
+        for (const auto fire : ring) {
+            EXPECT_NEAR(Distance(fire->Position(), Leader().Position()), ringRadius, 1e-4f);
+        }
+    }
+}
+
 } // namespace
 
 } // namespace kestrun
