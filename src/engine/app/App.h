@@ -85,9 +85,6 @@ public:
     void SetSuspended(bool value);
     bool IsInBackground() const { return inBackground; }
     bool IsPaused() const { return inBackground || suspended; }
-    /// Asks whoever steps the app to stop.
-    void RequestQuit() { quitRequested = true; }
-    bool IsQuitRequested() const { return quitRequested; }
     /// Runs the quit hooks, destroys the scene and commits for the last time.
     void Quit();
 
@@ -112,7 +109,6 @@ private:
     std::vector<Service*> byType;
     bool inBackground = false;
     bool suspended = false;
-    bool quitRequested = false;
     bool hasQuit = false;
 };
 

@@ -26,15 +26,6 @@ void Scene::LoadAsync(std::string sceneName) {
     request = {std::move(sceneName), 1};
 }
 
-Node* Scene::FindWithTag(std::string_view tag) const {
-    Node* found = nullptr;
-    top->Visit([&](Node& node) {
-        if (!found && node.active && node.tag == tag)
-            found = &node;
-    });
-    return found;
-}
-
 int Scene::LayerId(std::string_view layerName) {
     constexpr std::size_t maxLayers = 32;
     const std::size_t id = std::ranges::find(layerNames, layerName) - layerNames.begin();

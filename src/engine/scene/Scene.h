@@ -24,8 +24,6 @@ public:
     Node& Top() const { return *top; }
     /// Follows a path from a root; null on a miss.
     Node* Find(std::string_view path) const { return top->Find(path); }
-    /// The first active node with this tag, or null.
-    Node* FindWithTag(std::string_view tag) const;
 
     /// A number below 32, given out on the name's first use; "Default" is 0.
     int LayerId(std::string_view layerName);

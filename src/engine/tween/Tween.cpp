@@ -36,11 +36,6 @@ Tween& Tween::SetLoops(int count, Loop kind) {
     return *this;
 }
 
-Tween& Tween::IgnoreTimeScale() {
-    unscaled = true;
-    return *this;
-}
-
 Tween& Tween::OnUpdate(Callback<> call) {
     onUpdate = std::move(call);
     return *this;
@@ -139,11 +134,6 @@ Tween& Tweens::Scale(Ref<Node> node, Vec2 scale, float seconds) {
         node, [node] { return node->Scale(); }, [node](Vec2 value) { node->SetScale(value); }, scale, seconds);
 }
 
-Tween& Tweens::Rotate(Ref<Node> node, float degrees, float seconds) {
-    return To(
-        node, [node] { return node->Rotation(); }, [node](float value) { node->SetRotation(value); }, degrees, seconds);
-}
-
 Sequence& Tweens::NewSequence(Owner owner) {
     return static_cast<Sequence&>(*Use<Tweens>().tweens.emplace_back(std::make_unique<Sequence>(owner)));
 }
@@ -165,7 +155,7 @@ void Tweens::OnPhase(Phase phase) {
         Tween& tween = *tweens[i];
         if (!tween.IsActive() || tween.paused || tween.inSequence)
             continue;
-        tween.time += tween.unscaled ? Time::UnscaledDelta() : Time::Delta();
+        tween.time += Time::Delta();
         if (!Guarded([&tween] { tween.Seek(tween.time); }))
             tween.Kill();
     }

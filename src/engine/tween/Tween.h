@@ -23,7 +23,6 @@ public:
     Tween& SetDelay(float seconds);
     /// A sequence can only restart.
     Tween& SetLoops(int count, Loop kind = Loop::Restart);
-    Tween& IgnoreTimeScale();
     Tween& OnUpdate(Callback<> call);
     Tween& OnComplete(Callback<> call);
 
@@ -62,7 +61,6 @@ private:
     int currentLoop = 0;
     Loop loopKind = Loop::Restart;
     bool inSequence = false;
-    bool unscaled = false;
     bool paused = false;
     bool ended = false;
 };
@@ -118,7 +116,6 @@ public:
     static Tween& LocalMove(Ref<Node> node, Vec2 position, float seconds);
     static Tween& Scale(Ref<Node> node, Vec2 scale, float seconds);
     static Tween& Scale(Ref<Node> node, float scale, float seconds) { return Scale(node, Vec2{scale, scale}, seconds); }
-    static Tween& Rotate(Ref<Node> node, float degrees, float seconds);
 
     static Sequence& NewSequence(Owner owner);
 

@@ -17,7 +17,6 @@ public:
     const std::string& GetText() const { return value; }
     /// Drops what the field does not allow, and raises `changed` if the text changes.
     void SetText(std::string_view text);
-    bool HasFocus() const { return focused; }
     void SetFocus(bool focus);
 
     void OnPointerDown(const PointerEvent&) override { SetFocus(true); }

@@ -40,7 +40,7 @@ void RunInWindow(App& app, Window& window) {
     Stopwatch::time_point lastFrame = Stopwatch::now();
     Stopwatch::time_point due = lastFrame;
 
-    while (!app.IsQuitRequested()) {
+    for (;;) {
         window.Pump(input, app.IsInBackground() ? pausedWaitMilliseconds : 0);
         if (window.IsClosing())
             break;
