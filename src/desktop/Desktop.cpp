@@ -2,6 +2,7 @@
 
 #include "desktop/DesktopHost.h"
 #include "desktop/screens/HostNotification.h"
+#include "engine/app/Failures.h"
 #include "engine/base/Files.h"
 #include "engine/device/Device.h"
 #include "engine/net/Http.h"
@@ -12,6 +13,7 @@
 #include "services/Secrets.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <utility>
 
 namespace kestrun {
@@ -23,13 +25,19 @@ constexpr std::string_view valueDamagedText = "@host.valueDamaged";
 constexpr std::string_view saveFailingText = "@host.saveFailing";
 constexpr std::string_view saveWorkingText = "@host.saveWorking";
 
-/// In a file of its own, since an account switch wipes the store.
+/// In a file of its own, since an account switch wipes the store. The visitor's account goes by it, so an unreadable
+/// one is kept for recovery by hand rather than overwritten; an empty one was cut short before it was ever used.
 std::string KeptDeviceId(const std::filesystem::path& file) {
-    std::string id = TryReadFile(file).value_or("");
-    if (!uniqueIdForm.Matches(id)) {
-        id = uniqueIdForm.Generate();
-        WriteFile(file, id);
+    const std::string kept = TryReadFile(file).value_or("");
+    if (uniqueIdForm.Matches(kept))
+        return kept;
+    if (!kept.empty()) {
+        const std::filesystem::path aside = FreeDamagedName(file);
+        std::filesystem::rename(file, aside);
+        ReportFailure(fmt::format("the device id cannot be read, and is kept as {}", aside.filename().string()));
     }
+    std::string id = uniqueIdForm.Generate();
+    WriteFile(file, id);
     return id;
 }
 

@@ -1,5 +1,6 @@
 #include "services/LocalServices.h"
 
+#include "engine/app/Failures.h"
 #include "engine/base/Files.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/Database.h"
@@ -174,13 +175,20 @@ private:
 };
 
 LocalServices::LocalServices(const Options& options) {
+    const fs::path file = options.dataFolder / databaseName;
     try {
-        server = std::make_unique<Server>(options);
+        try {
+            server = std::make_unique<Server>(options);
+        } catch (const DamagedDatabase& error) {
+            // The accounts and orders start afresh, so that the game can; the damaged file stays beside them.
+            const fs::path aside = Database::SetAside(file);
+            ReportFailure(fmt::format("the local services cannot use {} ({}), which is kept as {}",
+                                      file.filename().string(), error.what(), aside.filename().string()));
+            server = std::make_unique<Server>(options);
+        }
     } catch (const DatabaseError& error) {
-        const bool isDamaged = dynamic_cast<const DamagedDatabase*>(&error);
-        throw std::runtime_error(fmt::format("the local services cannot use {}: {}. {}",
-                                             (options.dataFolder / databaseName).string(), error.what(),
-                                             isDamaged ? "Without that file they start afresh." : "Is the disk full?"));
+        throw std::runtime_error(
+            fmt::format("the local services cannot use {}: {}. Is the disk full?", file.string(), error.what()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "dev/drive/TemporaryFolder.h"
 #include "engine/app/Time.h"
 #include "engine/base/Files.h"
+#include "engine/device/Device.h"
 #include "frame/LanguageMgr.h"
 #include "server/host/PlatfromAPI.h"
 #include "support/AppTest.h"
@@ -62,6 +63,27 @@ TEST(Desktop, ThePlayerIsToldOfADamagedSave) {
     app.Provide<Desktop>(Desktop::Options{folder.path});
     LanguageMgr::Instance();
     Driver().Tap("HostNotification/\"@host.saveLost\"");
+}
+
+TEST(Desktop, UnreadableFilesBesideTheSaveAreKeptAndTheGameStartsAnyway) {
+    const TemporaryFolder folder;
+    const std::string garbage(8192, 'x');
+    WriteFile(folder.path / "device-id", "garbage");
+    WriteFile(folder.path / "services.db", garbage);
+    const auto start = [&] {
+        App app;
+        app.Provide<Desktop>(Desktop::Options{folder.path});
+        return Use<Device>().id;
+    };
+    const std::string id = start();
+    EXPECT_EQ(ReadFile(folder.path / "device-id.damaged-1"), "garbage");
+    EXPECT_EQ(ReadFile(folder.path / "services.db.damaged-1"), garbage);
+    EXPECT_EQ(start(), id);
+
+    // A file cut short before its first write holds nothing worth keeping.
+    WriteFile(folder.path / "device-id", "");
+    EXPECT_NE(start(), id);
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "device-id.damaged-2"));
 }
 
 } // namespace

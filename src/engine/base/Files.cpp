@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 
+#include <fmt/format.h>
 #include <fstream>
 
 namespace kestrun {
@@ -24,6 +25,13 @@ std::string ReadFile(const std::filesystem::path& file) {
 void WriteFile(const std::filesystem::path& file, std::string_view contents) {
     if (!(std::ofstream(file, std::ios::binary) << contents << std::flush))
         throw std::runtime_error(file.string() + " cannot be written. Is the disk full?");
+}
+
+std::filesystem::path FreeDamagedName(const std::filesystem::path& file) {
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number)
+        aside = std::filesystem::path(file) += fmt::format(".damaged-{}", number);
+    return aside;
 }
 
 } // namespace kestrun

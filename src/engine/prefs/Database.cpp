@@ -1,5 +1,7 @@
 #include "engine/prefs/Database.h"
 
+#include "engine/base/Files.h"
+
 #include <sqlite3.h>
 
 namespace kestrun {
@@ -63,6 +65,16 @@ void Database::Transaction(const std::function<void()>& work) {
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+std::filesystem::path Database::SetAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = FreeDamagedName(file);
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const auto name = [suffix](std::filesystem::path path) { return path += suffix; };
+        if (std::filesystem::exists(name(file)))
+            std::filesystem::rename(name(file), name(aside));
+    }
+    return aside;
 }
 
 void Database::Check(int result) const {

@@ -39,6 +39,10 @@ public:
     /// Keeps all that `work` wrote or, if anything throws, none of it.
     void Transaction(const std::function<void()>& work);
 
+    /// Renames a damaged file, and the journals beside it, to the first free "NAME.damaged-N", where it can still be
+    /// recovered by hand. Gives that name.
+    static std::filesystem::path SetAside(const std::filesystem::path& file);
+
 private:
     void Check(int result) const;
 

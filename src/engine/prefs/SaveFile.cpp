@@ -44,15 +44,6 @@ bool HasKnownFormat(const fs::path& file) {
            header.seekg(schemaFormatByte).get() <= lastSchemaFormat;
 }
 
-void SetAside(const fs::path& file) {
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
-        aside = WithSuffix(file, fmt::format(".damaged-{}", number));
-    for (const char* suffix : {"", "-wal", "-shm"})
-        if (fs::exists(WithSuffix(file, suffix)))
-            fs::rename(WithSuffix(file, suffix), WithSuffix(aside, suffix));
-}
-
 Database::Value ToColumn(const PrefValue& value) {
     if (const auto* integer = std::get_if<int>(&value))
         return std::int64_t{*integer};
@@ -136,10 +127,10 @@ bool SaveFile::OpenIfSound(const fs::path& file) {
 }
 
 void SaveFile::Recover(const fs::path& file, const fs::path& lastGood) {
-    SetAside(file);
+    Database::SetAside(file);
     condition = OpenIfSound(lastGood) ? Condition::RestoredFromCopy : Condition::Lost;
     if (condition == Condition::Lost) {
-        SetAside(lastGood);
+        Database::SetAside(lastGood);
         database = NewSave();
     }
     CopyDatabase(*database, file);

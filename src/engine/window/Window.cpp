@@ -1,5 +1,6 @@
 #include "engine/window/Window.h"
 
+#include "engine/base/Strings.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
 #include "engine/window/InputTranslation.h"
@@ -8,6 +9,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cctype>
 #include <stdexcept>
 #include <utility>
 
@@ -66,7 +68,26 @@ Window::Window(const std::string& title)
 Window::~Window() = default;
 
 void Window::Alert(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), AlertLines(message).c_str(), nullptr);
+}
+
+std::string Window::AlertLines(std::string_view message) {
+    constexpr std::size_t lineLength = 60;
+    std::string lines;
+    std::size_t lineStart = 0;
+    for (const std::string& word : SplitWords(message)) {
+        if (lines.size() > lineStart && lines.size() - lineStart + 1 + word.size() > lineLength) {
+            lines += '\n';
+            lineStart = lines.size();
+        } else if (lines.size() > lineStart) {
+            lines += ' ';
+        }
+        lines += word;
+    }
+    // The message also follows the program's name on the error stream, and so begins in lower case.
+    if (!lines.empty())
+        lines[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(lines[0])));
+    return lines;
 }
 
 void Window::SetIcon(const Bitmap& icon) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 struct SDL_WindowEvent;
@@ -24,6 +25,9 @@ public:
 
     /// Shows a message box and waits for it to be closed. It needs no window, and does nothing without a display.
     static void Alert(const std::string& title, const std::string& message);
+    /// The box is as wide as its longest line, so the message is broken at its blanks into lines that fit a small
+    /// screen, and begins with a capital. A longer word gets a line of its own.
+    static std::string AlertLines(std::string_view message);
 
     void SetIcon(const Bitmap& icon);
     /// Passes on what has happened since the last call, waiting up to that long for something to happen.
