@@ -76,7 +76,7 @@ void TeamHeroItem::ShowVacancy(std::string_view unlockCondition) {
     const float shade = isUnlock ? 1 : lockedShade;
     imgBg->SetPicture(vacantFrame);
     txtTips->SetText(isUnlock ? LanguageMgr::GetValue(emptySeatText)
-                              : BdUnlockMgr::Instance().getUnlockDescStr(unlockCondition));
+                              : BdUnlockMgr::Instance().getLockCaption(unlockCondition));
     txtTips->SetColor({shade, shade, shade, 1});
     imgBtn->SetPicture(isUnlock ? spBtnEmpty : spBtnLock);
     txtBtn->SetText(LanguageMgr::GetValue(isUnlock ? joinText : lockedText));

@@ -27,6 +27,7 @@ constexpr int playerLevelText = 952;
 constexpr int monthCardText = 1045;
 constexpr int superMonthCardText = 1046;
 constexpr int vipLevelText = 1047;
+constexpr std::string_view levelPassedCaption = "lock.level";
 
 bool HasCard(VipCardType card) {
     return VipMgr::Instance().MonthCardIsEffected(card);
@@ -49,19 +50,26 @@ bool Holds(const Clause& clause) {
     return true;
 }
 
-/// For a clause that does not hold.
-std::string Explain(const Clause& clause) {
+/// For a clause that does not hold; a caption goes beside a lock, and says only what to do.
+std::string Explain(const Clause& clause, bool asCaption) {
     const std::string& type = clause.front();
     const std::string& argument = clause.size() > 1 ? clause[1] : type;
     if (type == levelPassed) {
         const auto place = Split(argument, '-');
-        return LanguageMgr::Format(levelPassedText, place.at(1), place.at(2));
+        return asCaption ? LanguageMgr::Format(levelPassedCaption, place.at(1), place.at(2))
+                         : LanguageMgr::Format(levelPassedText, place.at(1), place.at(2));
     }
     if (type == playerLevel)
         return LanguageMgr::Format(playerLevelText, argument);
     if (type == vipLevel)
         return LanguageMgr::Format(vipLevelText, argument);
     return LanguageMgr::Format(type == monthCard ? monthCardText : superMonthCardText, argument);
+}
+
+std::string ExplainFirstFailing(std::string_view unlock, bool asCaption) {
+    const auto clauses = SplitEntries(unlock);
+    const auto failing = std::ranges::find_if_not(clauses, Holds);
+    return failing == clauses.end() ? std::string() : Explain(*failing, asCaption);
 }
 
 } // namespace
@@ -89,9 +97,11 @@ bool BdUnlockMgr::canUnlock(std::string_view unlock) const {
 }
 
 std::string BdUnlockMgr::getUnlockDescStr(std::string_view unlock) const {
-    const auto clauses = SplitEntries(unlock);
-    const auto failing = std::ranges::find_if_not(clauses, Holds);
-    return failing == clauses.end() ? std::string() : Explain(*failing);
+    return ExplainFirstFailing(unlock, false);
+}
+
+std::string BdUnlockMgr::getLockCaption(std::string_view unlock) const {
+    return ExplainFirstFailing(unlock, true);
 }
 
 bool BdUnlockMgr::isUnlock(std::string_view bdId) const {

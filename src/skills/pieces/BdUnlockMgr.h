@@ -22,6 +22,9 @@ public:
     bool canUnlock(std::string_view unlock) const;
     /// Tells the player about the first clause that fails; empty if all hold.
     std::string getUnlockDescStr(std::string_view unlock) const;
+    /// The same in fewer words, for a cell that shows a lock beside it: "Clear 1-5". A clause with no short form is
+    /// told in full.
+    std::string getLockCaption(std::string_view unlock) const;
 
     bool isUnlock(std::string_view bdId) const;
     /// In the order in which they were found unlocked.

@@ -74,5 +74,12 @@ TEST_F(TeamCellsTest, ASeatThatLocksUnderAHeroShowsItsConditionAndStillCounts) {
     EXPECT_TRUE(BattleTeamMgr::Instance().removeHeroInTeam(3, seated));
 }
 
+TEST_F(TeamCellsTest, ASeatLockedByALevelNamesOnlyTheLevelUnderItsLock) {
+    Pin(BattleTeamMgr::SeatCondition(4), "1,L01-3-2");
+    Show<TeamLineup>("TeamLineup").Show(0);
+    EXPECT_EQ(CountShown("teamItem[4]/lockNode"), 1u);
+    EXPECT_EQ(TextAt("teamItem[4]/txtTips"), LanguageMgr::Format("lock.level", 3, 2));
+}
+
 } // namespace
 } // namespace kestrun

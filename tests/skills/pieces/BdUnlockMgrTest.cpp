@@ -42,6 +42,18 @@ TEST_F(BdUnlockMgrTest, AConditionIsExplainedByItsFirstFailingClause) {
     EXPECT_TRUE(Unlocks().canUnlock("4,0"));
 }
 
+TEST_F(BdUnlockMgrTest, BesideALockALevelIsNamedAloneAndOtherClausesInFull) {
+    PassUpTo(1, 3);
+    const std::pair<const char*, std::string> cases[] = {
+        {"1,L01-1-3", ""},
+        {"2,1;1,L01-2-5", LanguageMgr::Format("lock.level", 2, 5)},
+        {"1,L01-1-3;2,99", LanguageMgr::Format(952, 99)},
+        {"4", LanguageMgr::GetValue(1045)},
+    };
+    for (const auto& [condition, caption] : cases)
+        EXPECT_EQ(Unlocks().getLockCaption(condition), caption) << condition;
+}
+
 TEST_F(BdUnlockMgrTest, PiecesComeWithLevelsAndHeroesAndNotWithAnotherSave) {
     const std::string ofHero = HeroConfigInfoMgr::Instance().getHeroConfigInfosByHeroId("hero005")->front().initialBd;
     for (const auto& row : Tables::bdUnlock().Rows())

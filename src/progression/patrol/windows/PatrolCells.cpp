@@ -62,7 +62,7 @@ void PatrolTeamItem::updatePatrolTeamHero(const std::string& heroId, bool isUnlo
     }
     imgSign->SetPicture(isUnlock ? spEmpty : spLock);
     txtEmpty->SetText(isUnlock ? LanguageMgr::GetValue(emptySeatText)
-                               : BdUnlockMgr::Instance().getUnlockDescStr(condition));
+                               : BdUnlockMgr::Instance().getLockCaption(condition));
 }
 
 void PatrolTeamItem::onRemove() {

@@ -148,13 +148,8 @@ void BdManagerPanel::updateResetBtn() {
 }
 
 void BdManagerPanel::onBtnReset() {
-    const AdConfigBean slot(AdIdClass::AdResetBdManager);
-    if (slot.IsUsedUp())
-        return;
-    ADMgr::Instance().ShowForReward(slot.Key(), {this, [this, slot] {
-                                                     slot.AddTimes(1);
-                                                     BdManagerMgr::Instance().resetPage(curPage);
-                                                 }});
+    ADMgr::Instance().ShowWithinLimit(AdIdClass::AdResetBdManager,
+                                      {this, [this] { BdManagerMgr::Instance().resetPage(curPage); }});
 }
 
 } // namespace kestrun
