@@ -118,6 +118,7 @@ void ActorMgr::Reset() {
     for (const Ref<ActorEnemy>& monster : AliveMonsters())
         TakeBack(*monster);
     dicAliveMonster.clear();
+    idAtPlace.clear();
     mgrResume = {};
     spawner.reset();
     barrier.reset();
@@ -202,6 +203,7 @@ void ActorMgr::Register(ActorEnemy& monster) {
     }
     placeOfActor.at(monster.lID) = static_cast<int>(dicAliveMonster.size());
     dicAliveMonster.push_back(monster);
+    idAtPlace.push_back(monster.lID);
     ++aliveCount;
 }
 
@@ -223,9 +225,19 @@ void ActorMgr::TakeBack(ActorBase& monster) {
 void ActorMgr::CloseGaps() {
     if (std::ssize(dicAliveMonster) == aliveCount)
         return;
-    std::erase(dicAliveMonster, nullptr);
-    for (int place = 0; place < std::ssize(dicAliveMonster); ++place)
-        placeOfActor[dicAliveMonster[place]->lID] = place;
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < dicAliveMonster.size(); ++place) {
+        if (!dicAliveMonster[place])
+            continue;
+        if (kept != place) {
+            dicAliveMonster[kept] = std::move(dicAliveMonster[place]);
+            idAtPlace[kept] = idAtPlace[place];
+            placeOfActor[idAtPlace[kept]] = static_cast<int>(kept);
+        }
+        ++kept;
+    }
+    dicAliveMonster.resize(kept);
+    idAtPlace.resize(kept);
 }
 
 std::vector<Ref<ActorEnemy>> ActorMgr::AliveMonsters() const {

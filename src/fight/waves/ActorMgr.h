@@ -81,6 +81,8 @@ private:
     std::vector<Ref<ActorEnemy>> dicAliveMonster;
     /// By actor id, the place in that list.
     std::vector<int> placeOfActor{nowhere};
+    /// Beside that list, each place's actor id, so that closing the gaps need not visit every monster.
+    std::vector<std::int64_t> idAtPlace;
     int aliveCount = 0;
     LayerMask enemyLayer = 0;
     std::unique_ptr<WaveSpawner> spawner;

@@ -96,6 +96,23 @@ TEST_F(ActorEnemyTest, DeathCountsOnceAndDropsAGemButStrayingDoesNeither) {
     EXPECT_EQ(Monsters().AliveCount(), 0);
 }
 
+// Gaps in the crowd close on the next tick, and a monster that has moved up must still be the one that leaves.
+TEST_F(ActorEnemyTest, EachLeavesTheCrowdItselfAfterTheGapsClose) {
+    std::vector<ActorEnemy*> crowd;
+    for (const float x : {10.f, 20.f, 30.f, 40.f})
+        crowd.push_back(&Spawn({x, 0}));
+    Monsters().OnActordeath(*crowd[0]);
+    Monsters().OnActordeath(*crowd[2]);
+    Step();
+    Monsters().OnActordeath(*crowd[3]);
+    Step();
+    EXPECT_THAT(Monsters().AliveMonsters(), testing::ElementsAre(Ref<ActorEnemy>(*crowd[1])));
+    Monsters().OnActordeath(*crowd[1]);
+    Step();
+    EXPECT_THAT(Monsters().AliveMonsters(), testing::IsEmpty());
+    EXPECT_EQ(Monsters().AliveCount(), 0);
+}
+
 TEST_F(ActorEnemyTest, OnlyANormalMonsterIsRefusedWhereAnotherStands) {
     Spawn({10, 0});
     Step();
