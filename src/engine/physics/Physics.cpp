@@ -98,6 +98,7 @@ void Physics::Remove(Body& body) {
 }
 
 void Physics::Add(Shape& shape) {
+    shape.handle = shape;
     shape.life = ++lastLife;
     shape.hasLookedForBody = false;
     shape.place = shapes.size();
