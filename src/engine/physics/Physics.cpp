@@ -127,7 +127,9 @@ void Physics::Refresh(Shape& shape) {
 }
 
 void Physics::RefreshFixture(Shape& shape) {
-    Body* carrier = shape.body && shape.body->IsRunning() ? shape.body.Get() : nullptr;
+    // A fixture's carrier runs, and is the shape's body: a body's fixtures go when it stops. Asking the handle instead
+    // would read the table of all objects at a scattered place.
+    Body* carrier = shape.carrier ? shape.carrier : shape.body && shape.body->IsRunning() ? shape.body.Get() : nullptr;
     if (carrier)
         carrier->AdoptPlacement();
     Outline outline = shape.WorldOutline();
