@@ -76,6 +76,9 @@ void Body::AdoptPlacement() {
 }
 
 Vec2 Body::BeginStep(float seconds, bool isFramesFirst) {
+    // A body that carries a solid shape took up its place when the shape was refreshed.
+    if (carried.empty())
+        AdoptPlacement();
     const float realMass = std::max(mass, tinyMass);
     velocity += (std::exchange(force, {}) / realMass + gravity * gravityScale) * seconds;
     velocity *= 1 / (1 + drag * seconds);

@@ -7,7 +7,7 @@
 namespace kestrun {
 
 ShapeLife Contacts::LifeOf(Shape& shape) {
-    return {shape, shape.life};
+    return {shape.handle, shape.life};
 }
 
 Shape* Contacts::Living(const ShapeLife& life) {

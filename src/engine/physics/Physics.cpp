@@ -17,8 +17,9 @@ constexpr std::size_t solverBodyBytes = 192;
 
 } // namespace
 
+// A body placed by hand since the last frame takes up its new place before its shapes are read, which happens as each
+// solid shape is refreshed, or, for a body that carries none, as the step begins.
 void Physics::Step() {
-    ForEachAhead(bodies, [](Body& body) { body.AdoptPlacement(); });
     ForEachAhead(shapes, [this](Shape& shape) { Refresh(shape); });
     Solve();
     FillGrid();
@@ -97,6 +98,7 @@ void Physics::Remove(Body& body) {
 }
 
 void Physics::Add(Shape& shape) {
+    shape.handle = shape;
     shape.life = ++lastLife;
     shape.hasLookedForBody = false;
     shape.place = shapes.size();
@@ -125,7 +127,11 @@ void Physics::Refresh(Shape& shape) {
 }
 
 void Physics::RefreshFixture(Shape& shape) {
-    Body* carrier = shape.body && shape.body->IsRunning() ? shape.body.Get() : nullptr;
+    // A fixture's carrier runs, and is the shape's body: a body's fixtures go when it stops. Asking the handle instead
+    // would read the table of all objects at a scattered place.
+    Body* carrier = shape.carrier ? shape.carrier : shape.body && shape.body->IsRunning() ? shape.body.Get() : nullptr;
+    if (carrier)
+        carrier->AdoptPlacement();
     Outline outline = shape.WorldOutline();
     if (carrier)
         outline.centre -= carrier->written;

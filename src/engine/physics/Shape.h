@@ -47,6 +47,9 @@ private:
     void RefreshListeners();
 
     std::size_t place = 0;
+    /// To itself, made as it is switched on: the grid and the contacts name it at every step, and a handle made afresh
+    /// looks the object up.
+    Ref<Shape> handle;
     /// New each time the shape is switched on, and 0 while it is off: a pooled object comes back as a stranger.
     std::uint32_t life = 0;
     int layer = 0;

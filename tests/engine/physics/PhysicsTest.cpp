@@ -163,6 +163,24 @@ TEST_F(PhysicsTest, PlacingTheNodeByHandJumpsWithoutASmear) {
     EXPECT_EQ(body.GetNode().Position(), (Vec2{20, 0}));
 }
 
+TEST_F(PhysicsTest, ABodyPlacedByHandBetweenStepsPushesFromItsNewPlace) {
+    for (const bool hasStepped : {false, true}) {
+        SCOPED_TRACE(hasStepped);
+        Body& still = Ball("position='20 0'");
+        Body& placed = Ball("position='-5 0'");
+        if (hasStepped)
+            Solve();
+        placed.GetNode().SetPosition({20.5f, 0});
+        Solve(30);
+        EXPECT_NEAR(Distance(still.Position(), placed.Position()), 1, 0.02f);
+        EXPECT_NEAR(placed.Position().y, 0, 0.001f);
+        EXPECT_GT(placed.Position().x, 20.5f);
+        EXPECT_EQ(placed.GetNode().WorldPosition(), placed.Position());
+        still.GetNode().SetActive(false);
+        placed.GetNode().SetActive(false);
+    }
+}
+
 TEST_F(PhysicsTest, TriggersMovedByTheirNodeEnterStayAndExit) {
     Ear& ear = Trigger().Add<Ear>();
     Node& shot = Trigger("id='shot' position='3 0'");
