@@ -110,7 +110,7 @@ int LanguageMgr::LanugageDependentSystem() {
 
 void LanguageMgr::Apply(int code) {
     _curLanguageType = code;
-    Use<Font>().SetScript(Choose(Script::Simplified, Script::Simplified, Script::Traditional));
+    Use<Font>().SetScript(Choose(Font::Script::Simplified, Font::Script::Simplified, Font::Script::Traditional));
     Use<Translator>().LanguageChanged();
 }
 

@@ -11,13 +11,13 @@ namespace kestrun {
 
 class FontFace;
 
-/// Chinese characters are shaped differently in the two scripts; Latin ones are the same in both.
-enum class Script { Simplified, Traditional };
-
 /// The game's one typeface, with the measures and the atlas regions of the glyphs used so far. The face is opened on
 /// first use, which throws when it is not installed.
 class Font final : public Service {
 public:
+    /// Chinese characters are shaped differently in the two scripts; Latin ones are the same in both.
+    enum class Script { Simplified, Traditional };
+
     struct Measure {
         /// In font sizes.
         float advance;
