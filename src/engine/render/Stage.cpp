@@ -94,18 +94,50 @@ void Stage::GatherHeads() {
 void Stage::ListWorld(DrawList& list, const Camera& camera) {
     entries.clear();
     GatherHeads();
-    ForEachAhead(drawables, [&, view = camera.View()](Drawable& drawable) {
-        if (!drawable.Bounds().Overlaps(view))
-            return;
-        if (const int group = GroupAt(&drawable.GetNode()); group != inOverlay)
-            Enter(drawable, group, &drawable);
-    });
+    EnterSeen(camera.View());
     SortEntries();
 
     list.Fill({}, list.VisibleArea(), camera.background);
     const DrawList::Scope scope(list);
     list.SetSpace(camera.WorldToCanvas());
     ListGroup(list, topLevel);
+}
+
+// The walk visits every drawable anyway, so it closes the gaps as it goes: then no place of the next walk's look-ahead
+// is spent on a gap, and nothing need visit the drawables again for it.
+void Stage::EnterSeen(const Rect& view) {
+    std::size_t kept = 0;
+    const auto keep = [&](Drawable& drawable) {
+        drawable.slot = static_cast<int>(kept);
+        drawables[kept++] = &drawable;
+    };
+    const auto close = [&] {
+        drawables.resize(kept);
+        gaps = 0;
+    };
+    std::size_t index = 0;
+    try {
+        for (; index < drawables.size(); ++index) {
+            LookAhead(index, drawables.size(), [&](std::size_t place) { return drawables[place]; });
+            Drawable* drawable = drawables[index];
+            if (!drawable)
+                continue;
+            keep(*drawable);
+            if (!drawable->Bounds().Overlaps(view))
+                continue;
+            if (const int group = GroupAt(&drawable->GetNode()); group != inOverlay)
+                Enter(*drawable, group, drawable);
+        }
+    } catch (...) {
+        // The rest is kept unseen, so that no drawable is lost or left in two places.
+        while (++index < drawables.size()) {
+            if (drawables[index])
+                keep(*drawables[index]);
+        }
+        close();
+        throw;
+    }
+    close();
 }
 
 int Stage::Enter(const Sorted& sorted, int group, Drawable* drawable) {

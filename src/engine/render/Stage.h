@@ -53,6 +53,8 @@ private:
     void CloseGaps();
     void GatherHeads();
     void ListWorld(DrawList& list, const Camera& camera);
+    /// Enters each drawable whose bounds overlap the view, and closes the gaps.
+    void EnterSeen(const Rect& view);
     int Enter(const Sorted& sorted, int group, Drawable* drawable);
     int GroupAt(const Node* node);
     void SortEntries();
