@@ -14,6 +14,8 @@ namespace kestrun {
 namespace {
 
 constexpr std::uint32_t signBit = 1u << 31;
+/// How far ahead of the walk the node above a drawable's is fetched: as far as its own node.
+constexpr std::size_t parentLead = 6;
 
 // Unsigned numbers in the same order as the values.
 std::uint32_t Rank(int value) {
@@ -52,18 +54,18 @@ void Stage::Add(Drawable& drawable) {
     if (gaps > drawables.size() / 2)
         CloseGaps();
     drawable.slot = static_cast<int>(drawables.size());
-    drawables.push_back(&drawable);
+    drawables.push_back({&drawable, nullptr});
 }
 
 void Stage::Remove(Drawable& drawable) {
-    drawables.at(drawable.slot) = nullptr;
+    drawables.at(drawable.slot) = {};
     ++gaps;
 }
 
 void Stage::CloseGaps() {
-    std::erase(drawables, nullptr);
+    std::erase(drawables, Place{});
     for (int i = 0; i < std::ssize(drawables); ++i)
-        drawables[i]->slot = i;
+        drawables[i].drawable->slot = i;
     gaps = 0;
 }
 
@@ -94,18 +96,53 @@ void Stage::GatherHeads() {
 void Stage::ListWorld(DrawList& list, const Camera& camera) {
     entries.clear();
     GatherHeads();
-    ForEachAhead(drawables, [&, view = camera.View()](Drawable& drawable) {
-        if (!drawable.Bounds().Overlaps(view))
-            return;
-        if (const int group = GroupAt(&drawable.GetNode()); group != inOverlay)
-            Enter(drawable, group, &drawable);
-    });
+    EnterSeen(camera.View());
     SortEntries();
 
     list.Fill({}, list.VisibleArea(), camera.background);
     const DrawList::Scope scope(list);
     list.SetSpace(camera.WorldToCanvas());
     ListGroup(list, topLevel);
+}
+
+// The walk visits every drawable anyway, so it closes the gaps as it goes: then no place of the next walk's look-ahead
+// is spent on a gap, and nothing need visit the drawables again for it.
+void Stage::EnterSeen(const Rect& view) {
+    std::size_t kept = 0;
+    const auto keep = [&](Drawable& drawable, const Node* parent) {
+        drawable.slot = static_cast<int>(kept);
+        drawables[kept++] = {&drawable, parent};
+    };
+    const auto close = [&] {
+        drawables.resize(kept);
+        gaps = 0;
+    };
+    std::size_t index = 0;
+    try {
+        for (; index < drawables.size(); ++index) {
+            LookAhead(index, drawables.size(), [&](std::size_t place) { return drawables[place].drawable; });
+            if (index + parentLead < drawables.size())
+                Prefetch(drawables[index + parentLead].parent, sizeof(Node));
+            Drawable* drawable = drawables[index].drawable;
+            if (!drawable)
+                continue;
+            const bool seen = drawable->Bounds().Overlaps(view);
+            keep(*drawable, drawable->GetNode().Parent());
+            if (!seen)
+                continue;
+            if (const int group = GroupAt(&drawable->GetNode()); group != inOverlay)
+                Enter(*drawable, group, drawable);
+        }
+    } catch (...) {
+        // The rest is kept unseen, so that no drawable is lost or left in two places.
+        while (++index < drawables.size()) {
+            if (const Place place = drawables[index]; place.drawable)
+                keep(*place.drawable, place.parent);
+        }
+        close();
+        throw;
+    }
+    close();
 }
 
 int Stage::Enter(const Sorted& sorted, int group, Drawable* drawable) {

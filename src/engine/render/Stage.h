@@ -53,13 +53,24 @@ private:
     void CloseGaps();
     void GatherHeads();
     void ListWorld(DrawList& list, const Camera& camera);
+    /// Enters each drawable whose bounds overlap the view, and closes the gaps.
+    void EnterSeen(const Rect& view);
     int Enter(const Sorted& sorted, int group, Drawable* drawable);
     int GroupAt(const Node* node);
     void SortEntries();
     void ListGroup(DrawList& list, int group) const;
 
+    /// A drawable, and the node above its own when it was last culled. The walk fetches that node early, since the
+    /// culling waits on it; the pointer is only ever fetched, never read, so one that has gone stale costs nothing.
+    struct Place {
+        Drawable* drawable = nullptr;
+        const Node* parent = nullptr;
+
+        bool operator==(const Place&) const = default;
+    };
+
     /// In the order of enabling; a disabled one leaves a gap.
-    std::vector<Drawable*> drawables;
+    std::vector<Place> drawables;
     std::size_t gaps = 0;
     // These hold only while a frame is listed.
     std::vector<Entry> entries;

@@ -4,8 +4,11 @@
 
 namespace kestrun {
 
+// Both are forced inline: the compiler takes a function that only prefetches for one that does nothing, and drops the
+// calls to it.
+
 /// Has the processor load the first `bytes` of an object while it gets on with other work.
-inline void Prefetch(const void* object, std::size_t bytes) {
+[[gnu::always_inline]] inline void Prefetch(const void* object, std::size_t bytes) {
     constexpr std::size_t cacheLine = 64;
     for (std::size_t offset = 0; offset < bytes; offset += cacheLine)
         __builtin_prefetch(static_cast<const char*>(object) + offset);
@@ -15,7 +18,7 @@ inline void Prefetch(const void* object, std::size_t bytes) {
 /// `index`, it fetches a component some places further on, and the node of one that was fetched earlier. `at(index)`
 /// gives a pointer, which may be null.
 template <class At>
-void LookAhead(std::size_t index, std::size_t count, At at) {
+[[gnu::always_inline]] inline void LookAhead(std::size_t index, std::size_t count, At at) {
     constexpr std::size_t nodeLead = 6;
     constexpr std::size_t componentLead = 2 * nodeLead;
     constexpr std::size_t componentBytes = 192;

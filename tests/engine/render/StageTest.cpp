@@ -59,6 +59,23 @@ TEST_F(StageTest, APooledSpriteFollowsItsNewParentAndAnOverlayKeepsItsOwn) {
     EXPECT_EQ(WorldColorAt({}), "0000ff");
 }
 
+TEST_F(StageTest, DrawablesKeepTheirOrderAndLeaveCleanlyAfterAFrameClosesTheGaps) {
+    Node& first = Make(R"(<Sprite picture="blue"/>)");
+    Make(R"(<Sprite picture="red"/>)");
+    Node& last = Make(R"(<Sprite picture="blue"/>)");
+    first.SetActive(false);
+    Shoot();
+    EXPECT_EQ(WorldColorAt({}), "0000ff");
+
+    // The last one has moved into the gap, and must leave from its new place.
+    last.SetActive(false);
+    Shoot();
+    EXPECT_EQ(WorldColorAt({}), "ff0000");
+    first.SetActive(true);
+    Shoot();
+    EXPECT_EQ(WorldColorAt({}), "0000ff");
+}
+
 TEST_F(StageTest, AMaskEmptiesABarAndASurroundDarkensTheRest) {
     Node& bar = Make(R"(<Node><Mask id="mask" size="4 1"/><Sprite picture="red" size="4 1" mask="../mask"/></Node>)");
     bar.At("mask").SetPosition({-3, 0});
