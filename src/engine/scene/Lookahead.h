@@ -7,8 +7,13 @@ namespace kestrun {
 /// Has the processor load the first `bytes` of an object while it gets on with other work.
 inline void Prefetch(const void* object, std::size_t bytes) {
     constexpr std::size_t cacheLine = 64;
-    for (std::size_t offset = 0; offset < bytes; offset += cacheLine)
-        __builtin_prefetch(static_cast<const char*>(object) + offset);
+    for (std::size_t offset = 0; offset < bytes; offset += cacheLine) {
+        const char* line = static_cast<const char*>(object) + offset;
+        __builtin_prefetch(line);
+        // The compiler takes a function that only prefetches for one without effect, and drops each call of it: this
+        // empty statement, which it must keep, keeps them.
+        asm volatile("" : : "r"(line));
+    }
 }
 
 /// For a walk over thousands of components, which otherwise spends most of its time waiting for memory: called at
