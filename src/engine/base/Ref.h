@@ -61,6 +61,8 @@ public:
         return static_cast<T*>(Object::slots[index].object);
     }
     T& operator*() const { return *operator->(); }
+    /// Where `Get` looks first, for a walk that has the processor fetch it ahead.
+    const void* Lookup() const { return Object::slots.data() + index; }
     /// Empty unless the object lives and is a `Derived`.
     template <class Derived>
     Ref<Derived> As() const {

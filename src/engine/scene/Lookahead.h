@@ -16,19 +16,45 @@ inline void Prefetch(const void* object, std::size_t bytes) {
     }
 }
 
+namespace lookahead {
+
+constexpr std::size_t nodeLead = 6;
+constexpr std::size_t componentLead = 2 * nodeLead;
+constexpr std::size_t lookupLead = 3 * nodeLead;
+constexpr std::size_t componentBytes = 192;
+
+} // namespace lookahead
+
 /// For a walk over thousands of components, which otherwise spends most of its time waiting for memory: called at
 /// `index`, it fetches a component some places further on, and the node of one that was fetched earlier. `at(index)`
 /// gives a pointer, which may be null.
 template <class At>
 void LookAhead(std::size_t index, std::size_t count, At at) {
-    constexpr std::size_t nodeLead = 6;
-    constexpr std::size_t componentLead = 2 * nodeLead;
-    constexpr std::size_t componentBytes = 192;
+    using namespace lookahead;
     if (index + componentLead >= count)
         return;
     Prefetch(at(index + componentLead), componentBytes);
     if (const Component* component = at(index + nodeLead))
         Prefetch(&component->GetNode(), sizeof(Node));
+}
+
+/// The same over handles, each of which is looked up before its component can be fetched: that comes first, further
+/// on.
+template <class T>
+void LookAhead(std::size_t index, const std::vector<Ref<T>>& handles) {
+    if (index + lookahead::lookupLead < handles.size())
+        Prefetch(handles[index + lookahead::lookupLead].Lookup(), 1);
+    LookAhead(index, handles.size(), [&](std::size_t place) { return handles[place].Get(); });
+}
+
+/// As that, for a walk that reads only what `Component` itself holds, such as its flags.
+template <class T>
+void LookAheadAtFlags(std::size_t index, const std::vector<Ref<T>>& handles) {
+    using namespace lookahead;
+    if (index + componentLead >= handles.size())
+        return;
+    Prefetch(handles[index + componentLead].Lookup(), 1);
+    Prefetch(handles[index + nodeLead].Get(), sizeof(Component));
 }
 
 /// Visits each of a list's components, looking ahead. `visit` must not change the list.
