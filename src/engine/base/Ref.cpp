@@ -22,6 +22,7 @@ Object::Object() {
         freeSlots.pop_back();
         slots[slot].object = this;
     }
+    generation = slots[slot].generation;
 }
 
 Object::~Object() {

@@ -31,6 +31,8 @@ private:
     [[noreturn]] static void ThrowGone(const std::type_info& type);
 
     std::uint32_t slot;
+    /// That of the slot while the object lives, kept here so that a handle can be made without looking it up.
+    std::uint32_t generation;
 };
 
 /// A handle to an `Object`: it tests false once the object is gone, and throws if it is used then. `T` may be
@@ -43,7 +45,7 @@ public:
     Ref(T* object) {
         if (const Object* base = object) {
             index = base->slot;
-            generation = Object::slots[index].generation;
+            generation = base->generation;
         }
     }
     template <class Derived>
@@ -61,6 +63,8 @@ public:
         return static_cast<T*>(Object::slots[index].object);
     }
     T& operator*() const { return *operator->(); }
+    /// Where `Get` looks first, for a walk that has the processor fetch it ahead.
+    const void* Lookup() const { return Object::slots.data() + index; }
     /// Empty unless the object lives and is a `Derived`.
     template <class Derived>
     Ref<Derived> As() const {

@@ -90,13 +90,19 @@ void Scene::RunPass(Component::Pass pass, void (Component::*hook)()) {
     StartNewComponents();
     auto& members = passes[pass];
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
-        LookAhead(i, count, [&](std::size_t place) { return members[place].Get(); });
+        LookAhead(i, members);
         if (Component* component = members[i].Get(); component && component->running)
             Guarded([component, hook] { (component->*hook)(); });
     }
-    std::erase_if(members, [pass](Ref<Component> member) {
-        return !member || !(member->inPass[pass] = member->running && member->wantsPass[pass]);
-    });
+    // The hooks have long pushed the members out of the cache, so this walk looks ahead too.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        LookAheadAtFlags(i, members);
+        Component* member = members[i].Get();
+        if (member && (member->inPass[pass] = member->running && member->wantsPass[pass]))
+            members[kept++] = members[i];
+    }
+    members.resize(kept);
 }
 
 std::vector<Ref<Component>> Scene::ActiveComponents() const {

@@ -43,21 +43,25 @@ Vec2 LeaderPosition() {
     return GameMgr::Instance().traPlayer->WorldPosition();
 }
 
-/// A monster is large, so only what its tick reads is fetched from memory: first its state, and later its body.
+/// A monster is large, so only what its tick reads is fetched from memory, in stages: the lookup of its handle, its
+/// state, then its node and the lookup of its body, and last the body.
 void FetchAhead(const std::vector<Ref<ActorEnemy>>& monsters, std::size_t place) {
-    constexpr std::size_t lead = 6;
+    constexpr std::size_t lead = 4;
     constexpr std::size_t stateBytes = sizeof(ActorEnemy) - sizeof(IActorBase);
-    if (place + 2 * lead >= monsters.size())
+    if (place + 4 * lead >= monsters.size())
         return;
-    if (const ActorEnemy* far = monsters[place + 2 * lead].Get()) {
+    Prefetch(monsters[place + 4 * lead].Lookup(), 1);
+    if (const ActorEnemy* far = monsters[place + 3 * lead].Get()) {
         Prefetch(far, sizeof(Component));
         Prefetch(&far->propertyResult.fMoveSpeed, sizeof(float));
         Prefetch(&far->lID, stateBytes);
     }
-    if (const ActorEnemy* near = monsters[place + lead].Get()) {
+    if (const ActorEnemy* near = monsters[place + 2 * lead].Get()) {
         Prefetch(&near->GetNode(), sizeof(Node));
-        Prefetch(near->rb.Get(), sizeof(Body));
+        Prefetch(near->rb.Lookup(), 1);
     }
+    if (const ActorEnemy* next = monsters[place + lead].Get())
+        Prefetch(next->rb.Get(), sizeof(Body));
 }
 
 } // namespace
