@@ -114,6 +114,9 @@ BuffBase* ActorBase::FindBuff(std::string_view buffID) const {
 }
 
 void ActorBase::UpdateBuffs(float dt) {
+    // Most monsters carry none.
+    if (dicBuffs.empty())
+        return;
     for (const auto& buff : dicBuffs)
         buff->IUpdate(dt);
     std::erase_if(dicBuffs, [](const auto& buff) {

@@ -38,6 +38,7 @@ void Exp::Init(std::string_view expType, float lyingDepth, std::optional<float> 
     wasInRange = false;
     depth = lyingDepth;
     timeLeft = lifetime;
+    settled = false;
     iExpValue = Common::GetExpValue(expType);
     spriteRenderer->picture = spritesType[expType == "2" ? 1 : expType == "3" ? 2 : 0];
     spriteRenderer->SetAlpha(0);
@@ -67,11 +68,15 @@ void Exp::IUpdate(float dt) {
 }
 
 void Exp::Age(float dt) {
+    if (settled && !timeLeft)
+        return;
     float& alpha = spriteRenderer->color.a;
     if (!timeLeft || (*timeLeft -= dt) > 0) {
         alpha = std::min(alpha + dt / fadeInTime, 1.f);
+        settled = alpha == 1;
         return;
     }
+    settled = false;
     alpha = Clamp01(1 + *timeLeft / fadeOutTime);
     if (alpha == 0)
         state = State::Gone;

@@ -47,6 +47,9 @@ private:
     float depth = 0;
     /// Seconds until it starts to fade; below zero while it does.
     std::optional<float> timeLeft;
+    /// Fully shown and with no lifetime, so ageing has nothing left to do. Kept here so that the thousands of lying
+    /// gems need not touch their sprites each frame.
+    bool settled = false;
     Vec2 hopStart;
     Vec2 hopEnd;
     float hopTime = 0;

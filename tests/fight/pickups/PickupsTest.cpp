@@ -1,4 +1,5 @@
 #include "engine/physics/Shape.h"
+#include "engine/render/Sprite.h"
 #include "fight/UpdateMgr.h"
 #include "fight/pickups/DropItem.h"
 #include "fight/pickups/DropedItemManager.h"
@@ -58,6 +59,22 @@ TEST_F(PickupsTest, AShortLivedGemFadesAwayUnlessItIsPulledInTime) {
     StepSeconds(0.5f);
     EXPECT_FALSE(lost.IsActive());
     EXPECT_EQ(Counters().iPlayerExp, 20);
+}
+
+TEST_F(PickupsTest, AGemFadesInAndAPulledGemShowsAgainWhileItFadesAway) {
+    Game().dicEnvSkill = EnvSkill::Parse("601,1");
+    Exp& gem = Drop({50, 0});
+    const float& alpha = gem.GetNode().Get<Sprite>().color.a;
+    EXPECT_EQ(alpha, 0);
+    StepSeconds(0.1f);
+    EXPECT_EQ(alpha, 1);
+    StepSeconds(1.25f);
+    EXPECT_GT(alpha, 0);
+    EXPECT_LT(alpha, 1);
+    gem.MoveToPlayer(Leader().GetNode(), true);
+    StepSeconds(0.1f);
+    EXPECT_EQ(alpha, 1);
+    EXPECT_FALSE(gem.IsGone());
 }
 
 TEST_F(PickupsTest, EachKindOfPickUpDoesItsOwnThing) {
