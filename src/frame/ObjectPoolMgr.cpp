@@ -8,11 +8,12 @@ namespace kestrun {
 REGISTER_CLASS(ObjectPoolMgr);
 
 template <class Source>
-Node& ObjectPoolMgr::Take(std::string_view key, const Source& source, bool active) {
-    Ref<Node> copy = TakeIdle(key);
+Node& ObjectPoolMgr::Take(Kind kind, const Source& source, bool active) {
+    Shelf& shelf = shelves[kind];
+    Ref<Node> copy = TakeIdle(shelf);
     if (!copy) {
         copy = Instantiate(source, GetNode());
-        copy->name = key;
+        copy->name = shelf.key;
         ++iPoolGenerateCount;
     }
     if (copy->Parent() != &GetNode())
@@ -21,37 +22,60 @@ Node& ObjectPoolMgr::Take(std::string_view key, const Source& source, bool activ
     return *copy;
 }
 
-Ref<Node> ObjectPoolMgr::TakeIdle(std::string_view key) {
-    const auto found = dicPool.find(key);
-    auto& idle = found == dicPool.end() ? dicPool[std::string(key)] : found->second;
-    while (!idle.empty()) {
-        const Ref<Node> first = idle.front();
-        idle.pop_front();
+Ref<Node> ObjectPoolMgr::TakeIdle(Shelf& shelf) {
+    shelf.isOpen = true;
+    while (!shelf.idle.empty()) {
+        const Ref<Node> first = shelf.idle.front();
+        shelf.idle.pop_front();
         if (first && !first->IsDoomed())
             return first;
-        Log::Error("ObjectPoolMgr:: 为什么为空{}", key);
+        Log::Error("ObjectPoolMgr:: 为什么为空{}", shelf.key);
     }
     return {};
 }
 
+ObjectPoolMgr::Kind ObjectPoolMgr::KindOf(std::string_view key) {
+    if (const auto found = kinds.find(key); found != kinds.end())
+        return found->second;
+    const auto kind = static_cast<Kind>(shelves.size());
+    shelves.emplace_back().key = key;
+    kinds.emplace(key, kind);
+    return kind;
+}
+
 Node& ObjectPoolMgr::GetObject(std::string_view path, bool active) {
-    return Take(path, path, active);
+    return GetObject(KindOf(path), active);
 }
 
 Node& ObjectPoolMgr::GetObject(const Node& gameObj, bool active) {
-    return Take(gameObj.name, gameObj, active);
+    return Take(KindOf(gameObj.name), gameObj, active);
+}
+
+Node& ObjectPoolMgr::GetObject(Kind kind, bool active) {
+    return Take(kind, std::string_view(shelves[kind].key), active);
 }
 
 void ObjectPoolMgr::SetObject(std::string_view objectType, Ref<Node> obj) {
+    const auto found = kinds.find(objectType);
+    if (found != kinds.end())
+        return SetObject(found->second, obj);
     if (!obj || obj->IsDoomed())
         return Log::Error("ObjectPool:: 设置空对象");
     ++iPoolCollectCount;
-    const auto found = dicPool.find(objectType);
-    if (found == dicPool.end()) {
-        Log::Error("{}对象池存储失败，对象不是从对象池创建", objectType);
+    Log::Error("{}对象池存储失败，对象不是从对象池创建", objectType);
+    obj->Destroy();
+}
+
+void ObjectPoolMgr::SetObject(Kind kind, Ref<Node> obj) {
+    if (!obj || obj->IsDoomed())
+        return Log::Error("ObjectPool:: 设置空对象");
+    ++iPoolCollectCount;
+    Shelf& shelf = shelves[kind];
+    if (!shelf.isOpen) {
+        Log::Error("{}对象池存储失败，对象不是从对象池创建", shelf.key);
         return obj->Destroy();
     }
-    found->second.push_back(obj);
+    shelf.idle.push_back(obj);
     obj->SetActive(false);
     // Moving a node searches its siblings, of which there are thousands here.
     if (obj->Parent() != &GetNode())
@@ -59,11 +83,12 @@ void ObjectPoolMgr::SetObject(std::string_view objectType, Ref<Node> obj) {
 }
 
 void ObjectPoolMgr::Warm(std::string_view path, int count) {
+    const Kind kind = KindOf(path);
     std::vector<Ref<Node>> taken;
     for (int i = 0; i < count; ++i)
-        taken.push_back(GetObject(path, false));
+        taken.push_back(GetObject(kind, false));
     for (const Ref<Node>& node : taken)
-        SetObject(path, node);
+        SetObject(kind, node);
 }
 
 void ObjectPoolMgr::DestroyObj(Ref<Node> obj) {
@@ -73,7 +98,10 @@ void ObjectPoolMgr::DestroyObj(Ref<Node> obj) {
 
 void ObjectPoolMgr::ClearAll() {
     GetNode().DestroyChildren();
-    dicPool.clear();
+    for (Shelf& shelf : shelves) {
+        shelf.idle.clear();
+        shelf.isOpen = false;
+    }
 }
 
 } // namespace kestrun

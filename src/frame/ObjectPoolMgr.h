@@ -11,6 +11,10 @@ namespace kestrun {
 /// fields, and are named after their key; idle or in use, they are children of the pool's node.
 class ObjectPoolMgr final : public SingletonBase<ObjectPoolMgr> {
 public:
+    /// Stands for a key, so that copies can be taken and handed back without looking the key up. It holds for as long
+    /// as the pool.
+    using Kind = std::uint32_t;
+
     /// The key is the template's resource path.
     Node& GetObject(std::string_view path, bool active = true);
     /// The key is the name of `gameObj`.
@@ -23,15 +27,29 @@ public:
     /// Destroys the idle copies, and those in use that are still the pool's children.
     void ClearAll();
 
+    Kind KindOf(std::string_view key);
+    /// As by its key, which is the template's resource path.
+    Node& GetObject(Kind kind, bool active = true);
+    void SetObject(Kind kind, Ref<Node> obj);
+
     int iPoolGenerateCount = 0;
     int iPoolCollectCount = 0;
 
 private:
-    template <class Source>
-    Node& Take(std::string_view key, const Source& source, bool active);
-    Ref<Node> TakeIdle(std::string_view key);
+    struct Shelf {
+        std::string key;
+        std::deque<Ref<Node>> idle;
+        /// Whether a copy has been given out since the pool was last cleared.
+        bool isOpen = false;
+    };
 
-    std::map<std::string, std::deque<Ref<Node>>, std::less<>> dicPool;
+    template <class Source>
+    Node& Take(Kind kind, const Source& source, bool active);
+    Ref<Node> TakeIdle(Shelf& shelf);
+
+    /// By kind. Making a copy may call for a new kind, and a deque keeps the shelves where they are.
+    std::deque<Shelf> shelves;
+    std::map<std::string, Kind, std::less<>> kinds;
 };
 
 } // namespace kestrun

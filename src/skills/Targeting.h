@@ -19,6 +19,10 @@ Vec2 RandomPointOnScreen(Vec2 origin, float heading, float reach);
 
 /// The monsters in the screen box of the shot's caster: at most 32 of them.
 std::vector<Ref<ActorBase>> EnemiesOnScreen(const ExeActionInfo& shot);
+/// The one of `EnemiesOnScreen` that is nearest to the caster, as `Nearest` would choose it: found without vetting
+/// every shape on the screen, which in a crowd takes far longer. It relies on the shapes being where the last physics
+/// step left them, as they are while contacts are delivered.
+Ref<ActorBase> NearestEnemyOnScreen(const ExeActionInfo& shot);
 /// The first wins a tie, and those that are gone are passed over.
 Ref<ActorBase> Nearest(std::span<const Ref<ActorBase>> actors, Vec2 point);
 

@@ -26,5 +26,28 @@ TEST_F(ObjectPoolMgrTest, ReusesLiveCopiesInOrderUntilCleared) {
     EXPECT_FALSE(copies[1] || copies[2]);
 }
 
+TEST_F(ObjectPoolMgrTest, AKindStandsForItsKeyAndOutlivesAClear) {
+    ObjectPoolMgr& pool = ObjectPoolMgr::Instance();
+    Use<Resources>().Put("Gem.xml", R"(<Node/>)");
+    const ObjectPoolMgr::Kind gem = pool.KindOf("Gem");
+    EXPECT_EQ(pool.KindOf("Gem"), gem);
+    const Ref<Node> stranger = Node::Create("Gem");
+    pool.SetObject(gem, stranger);
+    Step();
+    EXPECT_FALSE(stranger) << "the pool has given out no gem yet";
+
+    for (int round = 0; round < 2; ++round) {
+        const Ref<Node> copy = pool.GetObject(gem);
+        EXPECT_EQ(copy->name, "Gem");
+        pool.SetObject("Gem", copy);
+        EXPECT_EQ(&pool.GetObject(gem), copy.Get());
+        pool.SetObject(gem, copy);
+        EXPECT_EQ(&pool.GetObject("Gem"), copy.Get());
+        pool.ClearAll();
+        Step();
+        EXPECT_FALSE(copy);
+    }
+}
+
 } // namespace
 } // namespace kestrun

@@ -1,7 +1,6 @@
 #include "engine/physics/Contacts.h"
 
 #include "engine/app/Failures.h"
-#include "engine/physics/ContactListener.h"
 #include "engine/physics/Shape.h"
 
 namespace kestrun {
@@ -23,15 +22,15 @@ void Contacts::Deliver() {
                         std::back_inserter(parted));
 
     for (const Pair& pair : parted)
-        TellBoth(pair, &ContactListener::OnTriggerExit);
+        TellBoth(pair, triggerExit);
     for (const Pair& pair : collisions)
-        TellBoth(pair, &ContactListener::OnCollisionEnter);
+        TellBoth(pair, collisionEnter);
     auto last = lastOverlaps.begin();
     for (const Pair& pair : overlaps) {
         while (last != lastOverlaps.end() && *last < pair)
             ++last;
         const bool stays = last != lastOverlaps.end() && last->Key() == pair.Key();
-        TellBoth(pair, stays ? &ContactListener::OnTriggerStay : &ContactListener::OnTriggerEnter);
+        TellBoth(pair, stays ? triggerStay : triggerEnter);
     }
 
     lastOverlaps.swap(overlaps);
@@ -40,24 +39,44 @@ void Contacts::Deliver() {
 }
 
 Contacts::Pair Contacts::MakePair(Shape& first, Shape& second) {
-    return first.life < second.life ? Pair{LifeOf(first), LifeOf(second)} : Pair{LifeOf(second), LifeOf(first)};
+    const Side sides[] = {{LifeOf(first), first.deafTo}, {LifeOf(second), second.deafTo}};
+    return first.life < second.life ? Pair{sides[0], sides[1]} : Pair{sides[1], sides[0]};
 }
 
-void Contacts::TellBoth(const Pair& pair, Event event) {
-    Tell(pair.older, pair.younger, event);
-    Tell(pair.younger, pair.older, event);
+void Contacts::TellBoth(const Pair& pair, ContactEvent event) {
+    const auto hears = [event](const Side& side) { return event == triggerExit || !(side.deafTo & event); };
+    if (hears(pair.older))
+        Tell(pair.older.life, pair.younger.life, event);
+    if (hears(pair.younger))
+        Tell(pair.younger.life, pair.older.life, event);
 }
 
-void Contacts::Tell(const ShapeLife& hearer, const ShapeLife& other, Event event) {
+void Contacts::Tell(const ShapeLife& hearer, const ShapeLife& other, ContactEvent event) {
     Shape* own = hearer.shape.Get();
     if (!own || !other.shape)
         return;
     for (const Shape::Listener& listener : own->listeners) {
         // Checked for each listener, since the one before may have pooled either object, and even spawned it anew.
         const bool isOn = own->life == hearer.number;
-        const bool isDue = event == &ContactListener::OnTriggerExit ? isOn || own->life == 0 : isOn && Living(other);
-        if (isDue && listener.component && listener.component->IsRunning())
-            Guarded([&] { (listener.ear->*event)(*other.shape); });
+        const bool isDue = event == triggerExit ? isOn || own->life == 0 : isOn && Living(other);
+        if (!isDue || !listener.component || !listener.component->IsRunning())
+            continue;
+        Guarded([&] { Call(*listener.ear, event, *other.shape); });
+        if (listener.ear->deafTo & event & ~own->deafTo)
+            own->RefreshDeafness();
+    }
+}
+
+void Contacts::Call(ContactListener& ear, ContactEvent event, Shape& other) {
+    switch (event) {
+    case triggerEnter:
+        return ear.OnTriggerEnter(other);
+    case triggerStay:
+        return ear.OnTriggerStay(other);
+    case triggerExit:
+        return ear.OnTriggerExit(other);
+    case collisionEnter:
+        return ear.OnCollisionEnter(other);
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/physics/ContactListener.h"
 
 namespace kestrun {
 
-class ContactListener;
 class Shape;
 
 /// One life of a shape: from being switched on to being switched off.
@@ -26,19 +26,25 @@ public:
     void Deliver();
 
 private:
-    using Event = void (ContactListener::*)(Shape&);
-
+    struct Side {
+        ShapeLife life;
+        /// The shape's, as the contact was found: its listeners are gathered only at the start of a step.
+        std::uint8_t deafTo;
+    };
     struct Pair {
-        std::uint64_t Key() const { return std::uint64_t{older.number} << 32 | younger.number; }
+        std::uint64_t Key() const { return std::uint64_t{older.life.number} << 32 | younger.life.number; }
         bool operator<(const Pair& other) const { return Key() < other.Key(); }
 
-        ShapeLife older;
-        ShapeLife younger;
+        Side older;
+        Side younger;
     };
 
     static Pair MakePair(Shape& first, Shape& second);
-    static void TellBoth(const Pair& pair, Event event);
-    static void Tell(const ShapeLife& hearer, const ShapeLife& other, Event event);
+    /// Passes over a side whose listeners were deaf to the event when the contact was found. An exit can come a step
+    /// later, when the listeners may have changed.
+    static void TellBoth(const Pair& pair, ContactEvent event);
+    static void Tell(const ShapeLife& hearer, const ShapeLife& other, ContactEvent event);
+    static void Call(ContactListener& ear, ContactEvent event, Shape& other);
 
     std::vector<Pair> overlaps;
     std::vector<Pair> lastOverlaps;

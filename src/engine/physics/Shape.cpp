@@ -54,6 +54,15 @@ void Shape::RefreshListeners() {
         if (auto* ear = dynamic_cast<ContactListener*>(component.get()))
             listeners.push_back({component.get(), ear});
     }
+    RefreshDeafness();
+}
+
+void Shape::RefreshDeafness() {
+    deafTo = 0xff;
+    for (const Listener& listener : listeners) {
+        if (listener.component)
+            deafTo &= listener.ear->deafTo;
+    }
 }
 
 void CircleShape::Bind(Binder& layout) {

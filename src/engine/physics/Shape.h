@@ -45,6 +45,8 @@ private:
 
     bool Ignores(const Shape& other) const;
     void RefreshListeners();
+    /// Takes up what the listeners have noted since.
+    void RefreshDeafness();
 
     std::size_t place = 0;
     /// To itself, made as it is switched on: the grid and the contacts name it at every step, and a handle made afresh
@@ -63,6 +65,8 @@ private:
 
     std::vector<Ref<Shape>> ignored;
     std::vector<Listener> listeners;
+    /// The `ContactEvent`s that none of the listeners hears, so that the contacts need not look for them.
+    std::uint8_t deafTo = 0xff;
     /// The node's `AttachmentCount` when the listeners were last gathered.
     std::uint32_t attachmentsSeen = 0;
 };

@@ -11,6 +11,11 @@ namespace {
 
 constexpr float critScale = 10000;
 
+/// The table's figure that every hit reads, parsed once: the tables stay as they were loaded until the app ends.
+struct DamageFigures final : Service {
+    float yellowAbove = Tables::commonCfg().Float(commonCfgKey::A1, commonCfgType::fontClr);
+};
+
 /// What the sender brings to a hit.
 struct Attack {
     float atk = 0;
@@ -36,7 +41,7 @@ Attack SkillAttack(const ActorBase& sender, const SkillCombat& skill) {
 } // namespace
 
 float DamageMgr::fCol() {
-    return Tables::commonCfg().Float(commonCfgKey::A1, commonCfgType::fontClr);
+    return Use<DamageFigures>().yellowAbove;
 }
 
 DamageInfo& DamageMgr::calcDamage(DamageInfo& info) {

@@ -4,7 +4,6 @@
 #include "engine/scene/Binder.h"
 #include "engine/text/WorldText.h"
 #include "engine/tween/Ease.h"
-#include "frame/ObjectPoolMgr.h"
 
 namespace kestrun {
 
@@ -21,7 +20,8 @@ void FightMsg::Bind(Binder& layout) {
     layout.Value("drift", drift);
 }
 
-void FightMsg::Show(int value, Vec2 position) {
+void FightMsg::Show(int value, Vec2 position, ObjectPoolMgr::Kind kind) {
+    poolKind = kind;
     GetNode().SetWorldPosition(position);
     txtWhite->SetText(std::to_string(value));
     age = 0;
@@ -33,7 +33,7 @@ void FightMsg::EachFrame() {
     if (age < ShrinkStart() + shrinkTime)
         FlyPath();
     else
-        ObjectPoolMgr::Instance().SetObject(GetNode().name, GetNode());
+        ObjectPoolMgr::Instance().SetObject(poolKind, GetNode());
 }
 
 void FightMsg::FlyPath() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "frame/ObjectPoolMgr.h"
 
 namespace kestrun {
 
@@ -13,7 +13,8 @@ class WorldText;
 class FightMsg final : public Component {
 public:
     void Bind(Binder& layout) override;
-    void Show(int value, Vec2 position);
+    /// Once it has shrunk it goes back to the pool as that kind, which is its own.
+    void Show(int value, Vec2 position, ObjectPoolMgr::Kind kind);
 
 private:
     void EachFrame() override;
@@ -29,6 +30,7 @@ private:
     float driftTime = 0.1f;
     Vec2 drift;
     float age = 0;
+    ObjectPoolMgr::Kind poolKind = 0;
 };
 
 } // namespace kestrun

@@ -3,7 +3,6 @@
 #include "engine/scene/Binder.h"
 #include "fight/actors/DamageInfo.h"
 #include "fight/hud/FightMsg.h"
-#include "frame/ObjectPoolMgr.h"
 #include "frame/SettingMgr.h"
 
 namespace kestrun {
@@ -32,8 +31,18 @@ void FightMsgMgr::ShowMsg(float value, EMBloodColor color, Vec2 position) {
     const SettingMgr& settings = SettingMgr::Instance();
     if (!settings.isHurtNumOpen())
         return;
-    const std::string_view path = templates[static_cast<int>(color)][settings.FightMsgLevel() != 0];
-    ObjectPoolMgr::Instance().GetObject(path).Get<FightMsg>().Show(RoundToInt(value), position);
+    const ObjectPoolMgr::Kind kind = KindOf(color, settings.FightMsgLevel() != 0);
+    ObjectPoolMgr::Instance().GetObject(kind).Get<FightMsg>().Show(RoundToInt(value), position, kind);
+}
+
+ObjectPoolMgr::Kind FightMsgMgr::KindOf(EMBloodColor color, bool isLarge) {
+    if (kinds.empty()) {
+        for (const auto& sizes : templates) {
+            for (const std::string_view path : sizes)
+                kinds.push_back(ObjectPoolMgr::Instance().KindOf(path));
+        }
+    }
+    return kinds[static_cast<std::size_t>(color) * std::size(templates[0]) + isLarge];
 }
 
 } // namespace kestrun

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Singleton.h"
+#include "frame/ObjectPoolMgr.h"
 
 namespace kestrun {
 
@@ -23,6 +23,10 @@ public:
 
 private:
     void WhenCreated() override { InstanceSlot<FightMsgMgr>() = this; }
+    ObjectPoolMgr::Kind KindOf(EMBloodColor color, bool isLarge);
+
+    /// The pool's kinds of the numbers, by colour and size, once they are known.
+    std::vector<ObjectPoolMgr::Kind> kinds;
 };
 
 } // namespace kestrun

@@ -17,8 +17,11 @@ void BulletMgr::WhenCreated() {
 }
 
 FlyingObject& BulletMgr::GenarateBullet(std::string_view bullet, Vec2 position) {
-    Node& node = ObjectPoolMgr::Instance().GetObject(bullet, false);
+    ObjectPoolMgr& pool = ObjectPoolMgr::Instance();
+    const ObjectPoolMgr::Kind kind = pool.KindOf(bullet);
+    Node& node = pool.GetObject(kind, false);
     FlyingObject& flying = node.Get<FlyingObject>();
+    flying.poolKind = kind;
     node.SetParent(GetNode());
     node.SetWorldPosition(position);
     node.SetActive(true);
@@ -31,7 +34,7 @@ void BulletMgr::DestroyBullet(FlyingObject& bullet) {
     if (!std::exchange(bullet.isAlive, false))
         return;
     vecBulletAlive.erase(std::ranges::find(vecBulletAlive, Ref<FlyingObject>(bullet)));
-    ObjectPoolMgr::Instance().SetObject(bullet.GetNode().name, bullet.GetNode());
+    ObjectPoolMgr::Instance().SetObject(bullet.poolKind, bullet.GetNode());
 }
 
 void BulletMgr::IUpdate() {

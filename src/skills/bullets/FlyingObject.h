@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "fight/actors/BaseEntity.h"
 #include "fight/actors/DamageInfo.h"
+#include "frame/ObjectPoolMgr.h"
 #include "skills/ExeActionInfo.h"
 #include "skills/SkillCombat.h"
 
@@ -76,6 +77,7 @@ private:
     friend class BulletMgr;
 
     bool isAlive = false;
+    ObjectPoolMgr::Kind poolKind = 0;
 };
 
 } // namespace kestrun

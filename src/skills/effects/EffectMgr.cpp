@@ -114,7 +114,7 @@ void EffectMgr::FXHandle::Complete() {
     const Ref<Node> effect = std::exchange(objFX, {});
     if (!effect || effect->IsDoomed())
         return;
-    ObjectPoolMgr::Instance().SetObject(effect->name, effect);
+    ObjectPoolMgr::Instance().SetObject(poolKind, effect);
     effect->SetScale(restScale);
 }
 
@@ -162,7 +162,9 @@ void EffectMgr::GetAssetComplete(std::string_view path, Vec2 position, const Eff
                                  FXHandle& handle) {
     if (handle.bComplete)
         return;
-    Node& effect = ObjectPoolMgr::Instance().GetObject(path);
+    ObjectPoolMgr& pool = ObjectPoolMgr::Instance();
+    handle.poolKind = pool.KindOf(path);
+    Node& effect = pool.GetObject(handle.poolKind);
     handle.objFX = effect;
     handle.restScale = effect.Scale();
     if (setting.emParentType == Parent::Self)

@@ -3,6 +3,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "frame/ObjectPoolMgr.h"
 
 #include <memory>
 #include <string>
@@ -67,6 +68,7 @@ public:
         Callback<> funCreateComplete;
         /// The template's scale, which the object goes back to the pool with.
         Vec2 restScale;
+        ObjectPoolMgr::Kind poolKind = 0;
     };
     using Handle = std::shared_ptr<FXHandle>;
 

@@ -27,6 +27,13 @@ struct Ear final : Component, ContactListener {
     std::function<void()> onEnter;
 };
 
+/// Hears enters alone, as a bullet does.
+struct EnterEar final : Component, ContactListener {
+    void OnTriggerEnter(Shape& other) override { heard.push_back("enter " + other.GetNode().name); }
+
+    std::vector<std::string> heard;
+};
+
 class PhysicsTest : public AppTest {
 protected:
     Body& Ball(const std::string& attributes = "") {
@@ -220,6 +227,23 @@ TEST_F(PhysicsTest, EventsComeInOrderOfSpawningAndAreRecheckedOneByOne) {
     };
     EXPECT_THAT(Listen(ear), ElementsAre("enter first", "enter third"));
     EXPECT_EQ(TakeFailures().size(), 2u);
+}
+
+TEST_F(PhysicsTest, AShapeStaysDeafOnlyToWhatNoneOfItsListenersHears) {
+    Node& bullet = Trigger("id='bullet'");
+    EnterEar& bulletEar = bullet.Add<EnterEar>();
+    Node& monster = Trigger("id='monster' position='0.5 0'");
+    EnterEar& monsterEar = monster.Add<EnterEar>();
+    Ear& ear = monster.Add<Ear>();
+    Solve(3);
+    EXPECT_THAT(bulletEar.heard, ElementsAre("enter monster"));
+    EXPECT_THAT(monsterEar.heard, ElementsAre("enter bullet"));
+    EXPECT_THAT(ear.heard, ElementsAre("enter bullet", "stay bullet", "stay bullet"));
+
+    Ear& lateEar = bullet.Add<Ear>();
+    EXPECT_THAT(Listen(lateEar), ElementsAre("stay monster"));
+    bullet.SetPosition({3, 0});
+    EXPECT_THAT(Listen(lateEar), ElementsAre("exit monster"));
 }
 
 TEST_F(PhysicsTest, MonstersPassThroughTheLeadersFeetButTouchItsTrigger) {

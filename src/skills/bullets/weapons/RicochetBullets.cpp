@@ -117,7 +117,7 @@ void BulletShouLiJian::OnTriggerEnter(Shape& other) {
 }
 
 bool BulletShouLiJian::Retarget(const DamageInfo& hit) {
-    const Ref<ActorBase> next = Nearest(EnemiesOnScreen(*exeActionInfo), Caster().Position());
+    const Ref<ActorBase> next = NearestEnemyOnScreen(*exeActionInfo);
     if (!next)
         return false;
     SetDir((next->Position() - Position()).Normalized());
