@@ -144,7 +144,8 @@ void Physics::RefreshFixture(Shape& shape) {
             carrier->solverBody = solver.AddBody(carrier->position);
         carrier->carried.push_back(&shape);
     }
-    shape.fixture = solver.AddFixture(carrier ? carrier->solverBody : nullptr, outline, &shape);
+    shape.fixture = solver.AddFixture(carrier ? carrier->solverBody : nullptr, outline,
+                                      {.shape = &shape, .layer = shape.layer, .hasExceptions = !shape.ignored.empty()});
     shape.carrier = carrier;
     shape.fixtureOutline = outline;
 }
@@ -194,6 +195,10 @@ void Physics::FindTriggerOverlaps() {
                                     contacts.AddOverlap(trigger, *shapes[entry.id]);
                             });
     }
+}
+
+bool Physics::LayersMeet(int first, int second) const {
+    return !(ignoredLayers[first] >> second & 1);
 }
 
 bool Physics::MayTouch(const Shape& first, const Shape& second) const {

@@ -71,6 +71,7 @@ private:
     void FindTriggerOverlaps();
     int Overlap(const Outline& area, LayerMask layers, std::span<Ref<Shape>> found);
 
+    bool LayersMeet(int first, int second) const override;
     bool MayTouch(const Shape& first, const Shape& second) const override;
     void OnCollision(Shape& first, Shape& second) override;
 

@@ -28,8 +28,15 @@ Shape& Owner(b2Fixture* fixture) {
 } // namespace
 
 struct Solver::World final : b2ContactFilter, b2ContactListener {
+    // This is asked of every pair that comes near, at a time when the shapes themselves have long left the cache:
+    // the fixtures carry their owners' layers and whether they keep such lists. Shapes of one body share a solver
+    // body, whose fixtures are never paired.
     bool ShouldCollide(b2Fixture* first, b2Fixture* second) override {
-        return referee->MayTouch(Owner(first), Owner(second));
+        const b2Filter& a = first->GetFilterData();
+        const b2Filter& b = second->GetFilterData();
+        if (!referee->LayersMeet(a.categoryBits, b.categoryBits))
+            return false;
+        return (a.groupIndex == 0 && b.groupIndex == 0) || referee->MayTouch(Owner(first), Owner(second));
     }
     void BeginContact(b2Contact* contact) override {
         referee->OnCollision(Owner(contact->GetFixtureA()), Owner(contact->GetFixtureB()));
@@ -72,10 +79,15 @@ void Solver::RemoveBody(SolverBody* body) {
     world->native.DestroyBody(Native(body));
 }
 
-SolverFixture* Solver::AddFixture(SolverBody* body, const Outline& outline, Shape* owner) {
+SolverFixture* Solver::AddFixture(SolverBody* body, const Outline& outline, const FixtureOwner& owner) {
     b2FixtureDef definition;
     definition.friction = 0;
-    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(owner);
+    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(owner.shape);
+    // Only the referee reads the filter of an owned fixture, and it keeps the owner's layer and exceptions there.
+    if (owner.shape) {
+        definition.filter.categoryBits = static_cast<std::uint16_t>(owner.layer);
+        definition.filter.groupIndex = owner.hasExceptions ? 1 : 0;
+    }
     b2CircleShape circle;
     b2PolygonShape box;
     if (outline.IsCircle()) {
