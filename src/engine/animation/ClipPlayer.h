@@ -34,12 +34,11 @@ public:
     bool IsPlaying() const { return current.clip && !ended; }
     bool IsBlending() const { return blend < 1; }
 
+    // What `Advance` reads comes first, and what only a clip's start or events read comes last, so that each frame a
+    // crowd's figures take one cache line less each.
+
     /// 0 holds the pose.
     float speed = 1;
-    /// With the clip's name, at its end and after each round of a loop.
-    Signal<const std::string&> completed;
-    /// With the name of each `<event>` that the clip passes.
-    Signal<const std::string&> eventReached;
 
 protected:
     struct Moment {
@@ -63,9 +62,6 @@ protected:
     Moment previous;
     /// The current clip's share of the pose.
     float blend = 1;
-    /// The seconds over which `Play` blends.
-    float usualBlendTime = 0;
-    std::string openingClip;
 
 private:
     const Clip* FindClip(std::string_view name) const;
@@ -73,14 +69,25 @@ private:
     void Start(const Clip& clip, bool repeat, float seconds);
     bool TellEvents();
 
-    std::span<const Clip> clips;
+    float blendTime = 0;
     std::size_t nextEvent = 0;
     /// Shows when a listener has started another clip.
     unsigned startCount = 0;
-    float blendTime = 0;
     bool looping = false;
     bool ended = false;
     bool unscaled = false;
+    std::span<const Clip> clips;
+
+protected:
+    /// The seconds over which `Play` blends.
+    float usualBlendTime = 0;
+    std::string openingClip;
+
+public:
+    /// With the clip's name, at its end and after each round of a loop.
+    Signal<const std::string&> completed;
+    /// With the name of each `<event>` that the clip passes.
+    Signal<const std::string&> eventReached;
 };
 
 } // namespace kestrun

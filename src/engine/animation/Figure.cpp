@@ -55,13 +55,17 @@ void Figure::SetCutout(const Cutout* value) {
 }
 
 void Figure::Flash(float seconds) {
-    flash = 1;
     flashTime = seconds;
+    flashEnds = Time::Elapsed() + seconds;
+}
+
+float Figure::Flashing() const {
+    return flashTime > 0 ? Clamp01(static_cast<float>(flashEnds - Time::Elapsed()) / flashTime) : 0;
 }
 
 void Figure::WhenDisabled() {
     Drawable::WhenDisabled();
-    flash = 0;
+    flashTime = 0;
     Rewind();
 }
 
@@ -72,8 +76,6 @@ void Figure::WhenClipStarted() {
 }
 
 void Figure::EachFrame() {
-    if (flash > 0)
-        flash = flashTime > 0 ? Clamp01(flash - Time::Delta() / flashTime) : 0;
     Advance();
 }
 
@@ -88,6 +90,7 @@ void Figure::ForEachPiece(const auto& visit) const {
     const Affine place = Placement();
     const Rig::Sample now = cutout->rig->At(current.clip, current.time);
     const Rig::Sample before = IsBlending() ? cutout->rig->At(previous.clip, previous.time) : now;
+    const float flash = Flashing();
     for (const Cutout::Piece& piece : cutout->pieces) {
         Rig::BonePose pose = now.Of(piece.bone);
         const float pieceFlash = std::max(flash, pose.flash);

@@ -53,9 +53,13 @@ private:
     /// Calls `visit(picture, place, alpha, flash)` for each piece as it is posed now, back to front.
     void ForEachPiece(const auto& visit) const;
 
+    /// From 1 down to 0. It is worked out from the time rather than counted down each frame, which would cost a crowd
+    /// of figures that never flash a cache line each.
+    float Flashing() const;
+
     const Cutout* cutout = nullptr;
-    /// From 1 down to 0.
-    float flash = 0;
+    /// When the flash has faded, on the scaled clock.
+    double flashEnds = 0;
     float flashTime = 0;
 };
 

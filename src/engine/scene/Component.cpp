@@ -42,15 +42,23 @@ void Component::Sync() {
         Use<Scene>().Schedule(*this);
         Guarded([this] { WhenEnabled(); });
     } else {
+        Use<Scene>().NoteLeaving(*this);
         Guarded([this] { WhenDisabled(); });
     }
+}
+
+void Component::DropOut(Pass pass) {
+    wantsPass[pass] = false;
+    Use<Scene>().leaving[pass].push_back(this);
 }
 
 void Component::Finish() {
     if (std::exchange(finished, true))
         return;
-    if (std::exchange(running, false))
+    if (std::exchange(running, false)) {
+        Use<Scene>().NoteLeaving(*this);
         Guarded([this] { WhenDisabled(); });
+    }
     if (created)
         Guarded([this] { WhenDestroyed(); });
 }

@@ -58,9 +58,10 @@ private:
     enum Pass { FixedPass, FramePass, LatePass, passCount };
 
     // A component that does not override one of these drops out of that pass, which is why overrides cannot call them.
-    virtual void EachFixedStep() { wantsPass[FixedPass] = false; }
-    virtual void EachFrame() { wantsPass[FramePass] = false; }
-    virtual void EachFrameLate() { wantsPass[LatePass] = false; }
+    virtual void EachFixedStep() { DropOut(FixedPass); }
+    virtual void EachFrame() { DropOut(FramePass); }
+    virtual void EachFrameLate() { DropOut(LatePass); }
+    void DropOut(Pass pass);
 
     /// Runs just before `Bind`, for a base class that must bind whatever its subclasses do.
     virtual void BindBase(Binder&) {}
@@ -78,6 +79,8 @@ private:
     bool hasRoutines = false;
     bool wantsPass[passCount] = {true, true, true};
     bool inPass[passCount] = {};
+    /// Counts, by pass, the times it has come into it, so that the pass can tell an entry from before it last left.
+    std::uint8_t admissions[passCount] = {};
 };
 
 } // namespace kestrun

@@ -10,6 +10,23 @@
 namespace kestrun {
 namespace {
 
+/// Most members take little time, such as the figures of a crowd, so the walk over a pass looks further ahead than
+/// others: a handle's lookup, its component and its node each come some members before they are needed.
+template <class Member>
+void FetchAhead(const std::vector<Member>& members, std::size_t index) {
+    constexpr std::size_t nodeLead = 2 * lookahead::nodeLead;
+    constexpr std::size_t componentLead = 2 * nodeLead;
+    constexpr std::size_t lookupLead = 3 * nodeLead;
+    if (index + lookupLead < members.size())
+        Prefetch(members[index + lookupLead].component.Lookup(), 1);
+    if (index + componentLead < members.size())
+        Prefetch(members[index + componentLead].component.Get(), lookahead::componentBytes);
+    if (index + nodeLead >= members.size())
+        return;
+    if (const Component* component = members[index + nodeLead].component.Get())
+        Prefetch(&component->GetNode(), sizeof(Node));
+}
+
 bool IsInDoomedTree(const Node* node) {
     return node && (node->IsDoomed() || IsInDoomedTree(node->Parent()));
 }
@@ -71,7 +88,14 @@ void Scene::Schedule(Component& component) {
     }
     for (int pass = 0; pass < Component::passCount; ++pass) {
         if (component.wantsPass[pass] && !std::exchange(component.inPass[pass], true))
-            passes[pass].push_back(component);
+            passes[pass].push_back({component, ++component.admissions[pass]});
+    }
+}
+
+void Scene::NoteLeaving(Component& component) {
+    for (int pass = 0; pass < Component::passCount; ++pass) {
+        if (component.inPass[pass])
+            leaving[pass].push_back(component);
     }
 }
 
@@ -86,23 +110,32 @@ void Scene::StartNewComponents() {
     unstarted.clear();
 }
 
+// A member that stops running stays in its place until the walk is over, and keeps it if it runs again by then. Whether
+// it has left is settled after the walk, from the list of those that may have; the next walk closes its gap.
 void Scene::RunPass(Component::Pass pass, void (Component::*hook)()) {
     StartNewComponents();
     auto& members = passes[pass];
-    for (std::size_t i = 0, count = members.size(); i < count; ++i) {
-        LookAhead(i, members);
-        if (Component* component = members[i].Get(); component && component->running)
+    const std::size_t count = members.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        FetchAhead(members, i);
+        const Member member = members[i];
+        Component* component = member.component.Get();
+        if (!component || !component->inPass[pass] || component->admissions[pass] != member.admission)
+            continue;
+        members[kept++] = member;
+        if (component->running)
             Guarded([component, hook] { (component->*hook)(); });
     }
-    // The hooks have long pushed the members out of the cache, so this walk looks ahead too.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        LookAheadAtFlags(i, members);
-        Component* member = members[i].Get();
-        if (member && (member->inPass[pass] = member->running && member->wantsPass[pass]))
-            members[kept++] = members[i];
+    // Those that came during the walk follow the others.
+    members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept),
+                  members.begin() + static_cast<std::ptrdiff_t>(count));
+
+    for (const Ref<Component>& ref : leaving[pass]) {
+        if (Component* component = ref.Get(); component && !(component->running && component->wantsPass[pass]))
+            component->inPass[pass] = false;
     }
-    members.resize(kept);
+    leaving[pass].clear();
 }
 
 std::vector<Ref<Component>> Scene::ActiveComponents() const {

@@ -42,7 +42,16 @@ private:
         int framesToWait;
     };
 
+    /// An entry of a pass, with the component's count of admissions to it when it came in: an entry from before the
+    /// component last left is stale, and the next walk drops it.
+    struct Member {
+        Ref<Component> component;
+        std::uint8_t admission;
+    };
+
     void Schedule(Component& component);
+    /// The component has stopped running: each pass that it is in checks it after its next walk.
+    void NoteLeaving(Component& component);
     void StartNewComponents();
     void RunPass(Component::Pass pass, void (Component::*hook)());
     std::vector<Ref<Component>> ActiveComponents() const;
@@ -56,7 +65,9 @@ private:
     std::optional<Request> request;
     std::vector<std::string> layerNames{"Default"};
     std::vector<Ref<Component>> unstarted;
-    std::vector<Ref<Component>> passes[Component::passCount];
+    std::vector<Member> passes[Component::passCount];
+    /// By pass, its members that may have left it since its last walk, so that it need not check every member.
+    std::vector<Ref<Component>> leaving[Component::passCount];
     std::vector<Ref<Node>> doomedNodes;
     std::vector<Ref<Component>> doomedComponents;
 };

@@ -6,6 +6,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Shape.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Lookahead.h"
 #include "fight/hud/FightMsgMgr.h"
 #include "fight/waves/ActorMgr.h"
 #include "skills/buffs/BuffBase.h"
@@ -111,6 +112,18 @@ bool ActorBase::HasBuff(std::string_view buffID) const {
 BuffBase* ActorBase::FindBuff(std::string_view buffID) const {
     const auto found = std::ranges::find_if(dicBuffs, [&](const auto& buff) { return buff->strBuffID == buffID; });
     return found == dicBuffs.end() ? nullptr : found->get();
+}
+
+void ActorBase::FetchBuffListAhead() const {
+    if (!dicBuffs.empty())
+        Prefetch(dicBuffs.data(), dicBuffs.size() * sizeof(dicBuffs[0]));
+}
+
+void ActorBase::FetchBuffsAhead() const {
+    // A buff's tick reads little beyond its first line.
+    constexpr std::size_t buffBytes = 64;
+    for (const auto& buff : dicBuffs)
+        Prefetch(buff.get(), buffBytes);
 }
 
 void ActorBase::UpdateBuffs(float dt) {

@@ -39,6 +39,9 @@ public:
     /// If one of that id is held already, it hears of this one, which is dropped.
     void AddBuff(std::unique_ptr<BuffBase> buff);
     bool HasBuff(std::string_view buffID) const;
+    /// For a walk that fetches actors ahead: the list of buffs first, and its buffs once that has come.
+    void FetchBuffListAhead() const;
+    void FetchBuffsAhead() const;
     /// Adds hit points, and shows the amount in green.
     void Heal(float amount);
     /// Each reason to look frozen begins and ends by itself; the look lasts while any holds.
@@ -60,17 +63,11 @@ public:
     /// Counts the calls of `Init`: what outlasts a frame can tell by it whether the actor is still the same.
     int life = 0;
     EMMonsterType mMonsterType = EMMonsterType::normal;
-    Vec2 vForward{1, 0};
-    /// Dead or removed.
-    bool bDeath = false;
-    /// Recovering from a hit, and safe from the next.
-    bool bHiting = false;
 
     Ref<Figure> animator;
     Ref<Node> traShadown;
     /// Where its numbers appear.
     Ref<Node> tranMsgPos;
-    Ref<Body> rb;
     /// The shape on its own node.
     Ref<Shape> collider;
 
@@ -91,9 +88,8 @@ protected:
     void BeginHitRecovery(float seconds);
     /// Clears `bHiting` once its time is up, and gives whether it did so now.
     bool EndHitRecovery();
-
-    Vec2 vFront{1, 1};
-    Vec2 vBack{-1, 1};
+    /// Where the fields that a tick reads begin.
+    const void* TickStateStart() const { return &dicBuffs; }
 
 private:
     void BindBase(Binder& layout) override;
@@ -101,12 +97,31 @@ private:
     BuffBase* FindBuff(std::string_view buffID) const;
     void RefreshAnimSpeed();
 
-    std::vector<std::unique_ptr<BuffBase>> dicBuffs;
     EffectMgr::EffectPlayInfo effDeath;
-    double recoveredAt = 0;
     int chills = 0;
-    bool frozen = false;
     bool paused = false;
+
+    // What a tick reads comes last, where the first fields of a subclass follow it: a crowd's tick mostly waits for
+    // memory, and so a monster's takes two cache lines instead of six.
+    std::vector<std::unique_ptr<BuffBase>> dicBuffs;
+    double recoveredAt = 0;
+
+public:
+    Ref<Body> rb;
+    Vec2 vForward{1, 0};
+
+protected:
+    Vec2 vFront{1, 1};
+    Vec2 vBack{-1, 1};
+
+public:
+    /// Dead or removed.
+    bool bDeath = false;
+    /// Recovering from a hit, and safe from the next.
+    bool bHiting = false;
+
+private:
+    bool frozen = false;
 };
 
 } // namespace kestrun

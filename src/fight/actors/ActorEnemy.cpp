@@ -119,6 +119,11 @@ void ActorEnemy::IUpdate(float dt) {
         StepTowards(GameMgr::Instance().traPlayer->WorldPosition() + vFollowerOffset, dt);
 }
 
+std::span<const std::byte> ActorEnemy::TickState() const {
+    const auto* start = static_cast<const std::byte*>(TickStateStart());
+    return {start, reinterpret_cast<const std::byte*>(&vFollowerOffset + 1)};
+}
+
 void ActorEnemy::Recover() {
     if (EndHitRecovery())
         PlayerAnim("walk");

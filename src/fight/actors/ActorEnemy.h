@@ -3,6 +3,8 @@
 #include "engine/physics/ContactListener.h"
 #include "fight/actors/ActorBase.h"
 
+#include <span>
+
 namespace kestrun {
 
 class SkillAbleMonster;
@@ -21,6 +23,15 @@ class ActorEnemy : public ActorBase, public ContactListener {
 public:
     static constexpr std::string_view physicsLayer = "Enemy";
 
+    // These come first, beside what `ActorBase` keeps for the tick.
+    EMMoveType moveType = EMMoveType::followPalyer;
+    /// While it touches the leader.
+    bool bStopMove = false;
+
+private:
+    Vec2 vFollowerOffset;
+
+public:
     /// Throws if the level has no row for the monster and its batch.
     void Init(const ActorInfo& actorInfo) override;
     void IUpdate(float dt) override;
@@ -31,12 +42,11 @@ public:
     void OnTriggerEnter(Shape& other) override { OnHit(other); }
     void OnTriggerStay(Shape& other) override { OnHit(other); }
     void OnTriggerExit(Shape& other) override;
+    /// The bytes that a tick reads besides the first line and `propertyResult`, for a walk that fetches ahead.
+    std::span<const std::byte> TickState() const;
 
     std::string strMonsterID;
     MonsterProperty monsterProperty;
-    EMMoveType moveType = EMMoveType::followPalyer;
-    /// While it touches the leader.
-    bool bStopMove = false;
     /// Only a monster with skills has one, for this life.
     Ref<SkillAbleMonster> skillAbleMonster;
 
@@ -60,7 +70,6 @@ private:
     void KnockBack(const DamageInfo& info);
     void OnHit(Shape& other);
 
-    Vec2 vFollowerOffset;
     std::string strDropExpType;
     float fHitTime = 0;
     bool hurtsByTouch = true;

@@ -3,6 +3,7 @@
 #include "engine/app/Time.h"
 #include "engine/base/ClassRegistry.h"
 #include "engine/routines/Invocations.h"
+#include "engine/scene/Lookahead.h"
 #include "fight/GameMgr.h"
 #include "fight/UpdateMgr.h"
 #include "fight/actors/ActorPlayer.h"
@@ -16,6 +17,17 @@ namespace {
 
 /// Seconds between two tests of the leader's range.
 constexpr float collectInterval = 0.1f;
+
+/// A field of gems outgrows the cache, and most of them lie still: the walk fetches the lookups of their handles and
+/// the gems some places ahead, but not their nodes, which a lying gem leaves alone.
+void FetchAhead(const std::vector<Ref<Exp>>& gems, std::size_t place) {
+    constexpr std::size_t gemLead = 16;
+    constexpr std::size_t lookupLead = 2 * gemLead;
+    if (place + lookupLead < gems.size())
+        Prefetch(gems[place + lookupLead].Lookup(), 1);
+    if (place + gemLead < gems.size())
+        Prefetch(gems[place + gemLead].Get(), sizeof(Exp));
+}
 
 } // namespace
 
@@ -66,8 +78,16 @@ void ExpMgr::EachFrame() {
     if (!GameMgr::bGameRunning())
         return;
     const float dt = Time::Delta();
-    for (const Ref<Exp> gem : vecExp)
-        gem->IUpdate(dt);
+    bool anyGone = false;
+    for (std::size_t place = 0, count = vecExp.size(); place < count; ++place) {
+        FetchAhead(vecExp, place);
+        Exp& gem = *vecExp[place];
+        gem.IUpdate(dt);
+        anyGone = anyGone || gem.IsGone();
+    }
+    // Only its own tick ends a gem, so most frames have none to take back.
+    if (!anyGone)
+        return;
     std::erase_if(vecExp, [](Ref<Exp> gem) {
         if (gem->IsGone())
             ObjectPoolMgr::Instance().SetObject(gemPath, gem->GetNode());

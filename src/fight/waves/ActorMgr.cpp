@@ -44,24 +44,27 @@ Vec2 LeaderPosition() {
 }
 
 /// A monster is large, so only what its tick reads is fetched from memory, in stages: the lookup of its handle, its
-/// state, then its node and the lookup of its body, and last the body.
+/// state, then its node, the lookup of its body and its list of buffs, and last the body and the buffs.
 void FetchAhead(const std::vector<Ref<ActorEnemy>>& monsters, std::size_t place) {
     constexpr std::size_t lead = 4;
-    constexpr std::size_t stateBytes = sizeof(ActorEnemy) - sizeof(IActorBase);
     if (place + 4 * lead >= monsters.size())
         return;
     Prefetch(monsters[place + 4 * lead].Lookup(), 1);
     if (const ActorEnemy* far = monsters[place + 3 * lead].Get()) {
         Prefetch(far, sizeof(Component));
         Prefetch(&far->propertyResult.fMoveSpeed, sizeof(float));
-        Prefetch(&far->lID, stateBytes);
+        const std::span<const std::byte> state = far->TickState();
+        Prefetch(state.data(), state.size());
     }
     if (const ActorEnemy* near = monsters[place + 2 * lead].Get()) {
         Prefetch(&near->GetNode(), sizeof(Node));
         Prefetch(near->rb.Lookup(), 1);
+        near->FetchBuffListAhead();
     }
-    if (const ActorEnemy* next = monsters[place + lead].Get())
+    if (const ActorEnemy* next = monsters[place + lead].Get()) {
         Prefetch(next->rb.Get(), sizeof(Body));
+        next->FetchBuffsAhead();
+    }
 }
 
 } // namespace

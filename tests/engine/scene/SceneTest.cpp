@@ -40,6 +40,22 @@ private:
 };
 REGISTER_CLASS(Probe);
 
+/// Notes its label each frame, and then does what it is told.
+class Ticker final : public Component {
+public:
+    void Bind(Binder& layout) override { layout.Value("label", label); }
+
+    std::string label;
+    std::function<void()> then = [] {};
+
+private:
+    void EachFrame() override {
+        Use<Journal>().lines.push_back(label);
+        then();
+    }
+};
+REGISTER_CLASS(Ticker);
+
 using SceneTest = AppTest;
 
 TEST_F(SceneTest, HooksFollowRealChangesAlsoThroughAncestors) {
@@ -180,6 +196,46 @@ TEST_F(SceneTest, ADestroyHookMayRescueAChildOrAddOne) {
     EXPECT_TRUE(lent->Get<Probe>().IsRunning());
     EXPECT_THAT(Use<Journal>().Take(), ElementsAre("start", "start", "frame", "frame", "disable", "destroy", "create",
                                                    "enable", "disable", "destroy"));
+}
+
+TEST_F(SceneTest, AComponentKeepsItsTurnUnlessItIsOutOfTheFrameAtItsEnd) {
+    Node& root = Make(R"(<Node><Ticker id="a" label="a"/><Ticker id="b" label="b"/><Ticker id="c" label="c"/></Node>)");
+    Ticker& a = root.At("a").Get<Ticker>();
+    Ticker& b = root.At("b").Get<Ticker>();
+    Step();
+    Journal& journal = Use<Journal>();
+    journal.Take();
+
+    b.then = [&] {
+        a.SetEnabled(false);
+        a.SetEnabled(true);
+    };
+    Step();
+    b.then = [] {};
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    Step();
+    EXPECT_THAT(journal.Take(), ElementsAre("a", "b", "c", "a", "b", "c")) << "back before the frame's end";
+
+    b.then = [&] { b.SetEnabled(false); };
+    Step();
+    b.SetEnabled(true);
+    b.then = [] {};
+    Step(2);
+    EXPECT_THAT(journal.Take(), ElementsAre("a", "b", "c", "a", "c", "b", "a", "c", "b")) << "back in a later frame";
+
+    a.then = [&] {
+        b.SetEnabled(false);
+        b.SetEnabled(true);
+        b.SetEnabled(false);
+    };
+    Step();
+    a.then = [] {};
+    b.SetEnabled(true);
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    Step();
+    EXPECT_THAT(journal.Take(), ElementsAre("a", "c", "a", "c", "b")) << "never twice in a frame";
 }
 
 } // namespace
