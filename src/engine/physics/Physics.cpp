@@ -20,7 +20,13 @@ constexpr std::size_t solverBodyBytes = 192;
 // A body placed by hand since the last frame takes up its new place before its shapes are read, which happens as each
 // solid shape is refreshed, or, for a body that carries none, as the step begins.
 void Physics::Step() {
-    ForEachAhead(shapes, [this](Shape& shape) { Refresh(shape); });
+    for (std::size_t index = 0; index < shapes.size(); ++index) {
+        LookAhead(index, shapes.size(), [&](std::size_t place) { return shapes[place]; });
+        // A solid shape reads its body too, which lies elsewhere and is known once the shape has been fetched.
+        if (const std::size_t ahead = index + lookahead::nodeLead; ahead < shapes.size() && shapes[ahead]->carrier)
+            Prefetch(shapes[ahead]->carrier, sizeof(Body));
+        Refresh(*shapes[index]);
+    }
     Solve();
     FillGrid();
     FindTriggerOverlaps();
