@@ -12,17 +12,18 @@ constexpr float largestReach = 0.75f;
 
 void OutlineGrid::Add(std::uint32_t id, const Outline& outline, std::uint32_t layerBit) {
     added.push_back({outline, outline.Bounds(), layerBit, id});
+    addedCells.push_back(static_cast<std::uint32_t>(CellOf(added.back())));
 }
 
 void OutlineGrid::Build() {
     std::ranges::fill(cellStarts, 0);
-    for (const Entry& entry : added)
-        ++cellStarts[CellOf(entry)];
+    for (const std::uint32_t cell : addedCells)
+        ++cellStarts[cell];
     std::partial_sum(cellStarts.begin(), cellStarts.end(), cellStarts.begin());
     sorted.resize(added.size());
     // Each cell's counter stands at its end, and filling the cell backwards leaves it at its start.
-    for (const Entry& entry : added)
-        sorted[--cellStarts[CellOf(entry)]] = entry;
+    for (std::size_t index = 0; index < added.size(); ++index)
+        sorted[--cellStarts[addedCells[index]]] = added[index];
 }
 
 int OutlineGrid::CellOf(const Entry& entry) {

@@ -18,7 +18,10 @@ public:
         std::uint32_t id = 0;
     };
 
-    void Clear() { added.clear(); }
+    void Clear() {
+        added.clear();
+        addedCells.clear();
+    }
     void Add(std::uint32_t id, const Outline& outline, std::uint32_t layerBit);
     /// Makes what was added since Clear the content that searches see.
     void Build();
@@ -61,6 +64,8 @@ private:
     static Span CellsAround(float from, float to);
 
     std::vector<Entry> added;
+    /// The cell of each added entry, worked out once.
+    std::vector<std::uint32_t> addedCells;
     std::vector<Entry> sorted;
     std::vector<std::uint32_t> cellStarts = std::vector<std::uint32_t>(largeCell + 2);
 };

@@ -20,7 +20,13 @@ constexpr std::size_t solverBodyBytes = 192;
 // A body placed by hand since the last frame takes up its new place before its shapes are read, which happens as each
 // solid shape is refreshed, or, for a body that carries none, as the step begins.
 void Physics::Step() {
-    ForEachAhead(shapes, [this](Shape& shape) { Refresh(shape); });
+    for (std::size_t index = 0; index < shapes.size(); ++index) {
+        LookAhead(index, shapes.size(), [&](std::size_t place) { return shapes[place]; });
+        // A solid shape reads its body too, which lies elsewhere and is known once the shape has been fetched.
+        if (const std::size_t ahead = index + lookahead::nodeLead; ahead < shapes.size() && shapes[ahead]->carrier)
+            Prefetch(shapes[ahead]->carrier, sizeof(Body));
+        Refresh(*shapes[index]);
+    }
     Solve();
     FillGrid();
     FindTriggerOverlaps();
@@ -174,26 +180,29 @@ void Physics::Solve() {
 void Physics::FillGrid() {
     grid.Clear();
     placed.clear();
+    placedTriggers.clear();
     ForEachAhead(shapes, [this](Shape& shape) {
-        grid.Add(static_cast<std::uint32_t>(placed.size()), shape.WorldOutline(), 1u << shape.layer);
+        const auto index = static_cast<std::uint32_t>(placed.size());
+        const Outline outline = shape.WorldOutline();
+        grid.Add(index, outline, 1u << shape.layer);
         placed.push_back({Contacts::LifeOf(shape), shape.isTrigger, !shape.listeners.empty()});
+        if (shape.isTrigger)
+            placedTriggers.push_back({index, outline});
     });
     grid.Build();
 }
 
 void Physics::FindTriggerOverlaps() {
-    for (std::size_t index = 0; index < placed.size(); ++index) {
-        if (!placed[index].isTrigger)
-            continue;
+    for (const PlacedTrigger& placedTrigger : placedTriggers) {
+        const std::uint32_t index = placedTrigger.index;
         Shape& trigger = *shapes[index];
-        grid.ForEachOverlap(trigger.WorldOutline(), ~ignoredLayers[trigger.layer],
-                            [&](const OutlineGrid::Entry& entry) {
-                                const Placed& other = placed[entry.id];
-                                const bool isFoundFromOtherSide = other.isTrigger && entry.id <= index;
-                                if (!isFoundFromOtherSide && (other.listens || placed[index].listens) &&
-                                    MayTouch(trigger, *shapes[entry.id]))
-                                    contacts.AddOverlap(trigger, *shapes[entry.id]);
-                            });
+        grid.ForEachOverlap(placedTrigger.outline, ~ignoredLayers[trigger.layer], [&](const OutlineGrid::Entry& entry) {
+            const Placed& other = placed[entry.id];
+            const bool isFoundFromOtherSide = other.isTrigger && entry.id <= index;
+            if (!isFoundFromOtherSide && (other.listens || placed[index].listens) &&
+                MayTouch(trigger, *shapes[entry.id]))
+                contacts.AddOverlap(trigger, *shapes[entry.id]);
+        });
     }
 }
 

@@ -52,6 +52,11 @@ private:
         bool isTrigger;
         bool listens;
     };
+    /// A trigger where the last step left it, by its id in the grid.
+    struct PlacedTrigger {
+        std::uint32_t index;
+        Outline outline;
+    };
     struct Candidate {
         float squaredDistance;
         std::uint32_t index;
@@ -82,6 +87,7 @@ private:
     std::vector<Shape*> shapes;
     /// The shapes as they were at the last step, by their id in the grid.
     std::vector<Placed> placed;
+    std::vector<PlacedTrigger> placedTriggers;
     std::vector<Candidate> candidates;
     std::array<LayerMask, 32> ignoredLayers{};
     std::uint32_t lastLife = 0;
