@@ -1,5 +1,6 @@
 #include "desktop/Desktop.h"
 #include "desktop/Settings.h"
+#include "engine/app/LargePages.h"
 #include "engine/app/Log.h"
 #include "engine/audio/Mixer.h"
 #include "engine/device/SystemDevice.h"
@@ -54,6 +55,7 @@ void Play(const Options& options) {
 } // namespace kestrun
 
 int main(int argc, char** argv) {
+    kestrun::StartWithLargeHeapPages(argv);
     kestrun::Options options;
     CLI::App commandLine("Kestrun: lead a team of survivors through the wasteland.\n"
                          "The mouse is your finger; WASD and the arrow keys also steer.",

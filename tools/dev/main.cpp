@@ -1,9 +1,11 @@
 #include "dev/Command.h"
+#include "engine/app/LargePages.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 int main(int argc, char** argv) {
+    kestrun::StartWithLargeHeapPages(argv);
     CLI::App parser("Tools for Kestrun's developers.");
     parser.require_subcommand(1);
     int exitCode = 0;
