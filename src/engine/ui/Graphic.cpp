@@ -21,9 +21,4 @@ Tween& Graphic::TweenAlpha(float to, float seconds) {
         this, [this] { return GetColor().a; }, [this](float value) { SetAlpha(value); }, to, seconds);
 }
 
-Tween& Graphic::TweenColor(Color to, float seconds) {
-    return Tweens::To(
-        this, [this] { return GetColor(); }, [this](Color value) { SetColor(value); }, to, seconds);
-}
-
 } // namespace kestrun

@@ -21,9 +21,8 @@ public:
     Color GetColor() const { return color.value_or(DefaultColor()); }
     void SetColor(Color value) { color = value; }
     void SetAlpha(float value) { color = GetColor().WithAlpha(value); }
-    // The graphic owns these tweens.
+    /// The graphic owns the tween.
     Tween& TweenAlpha(float to, float seconds);
-    Tween& TweenColor(Color to, float seconds);
 
     /// For the whole widget, padding included. `width` is the widget's, known by the time that its height is measured.
     virtual Demand Measure(Axis axis, float width) = 0;

@@ -2,7 +2,6 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Binder.h"
-#include "engine/tween/Tween.h"
 
 namespace kestrun {
 
@@ -10,7 +9,6 @@ REGISTER_CLASS(Image);
 
 void Image::Bind(Binder& layout) {
     Graphic::Bind(layout);
-    designed.Read(layout);
     std::string path;
     const bool hasImage = layout.Value("image", path);
     // A toggle on the same node may have chosen a picture already.
@@ -43,16 +41,6 @@ void Image::CopyState(const Component& original) {
 void Image::SetPicture(Picture value) {
     picture = value;
     plain = false;
-}
-
-void Image::SetNativeSize() {
-    GetWidget().placement.width = designed.width;
-    GetWidget().placement.height = designed.height;
-}
-
-Tween& Image::TweenFillAmount(float to, float seconds) {
-    return Tweens::To(
-        this, [this] { return fillAmount; }, [this](float value) { SetFillAmount(value); }, to, seconds);
 }
 
 Demand Image::Measure(Axis axis, float width) {

@@ -22,14 +22,8 @@ public:
     void SetPicture(Picture value);
     /// "" shows nothing.
     void SetPicture(std::string_view path) { SetPicture(Picture::Load(path)); }
-    /// Lets the widget take the picture's own size along each axis that its layout leaves open. A size from the layout
-    /// stays, as the box that the picture is fitted into.
-    void SetNativeSize();
-
-    float FillAmount() const { return fillAmount; }
     /// From 0 to 1.
     void SetFillAmount(float value) { fillAmount = value > 0 ? std::min(value, 1.f) : 0; }
-    Tween& TweenFillAmount(float to, float seconds);
 
     Demand Measure(Axis axis, float width) override;
     void Draw(DrawList& list) override;
@@ -45,7 +39,6 @@ private:
     Rect FilledPart(Rect area) const;
 
     Picture picture;
-    Placement designed;
     float fillAmount = 1;
     bool plain = false;
 };

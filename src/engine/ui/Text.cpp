@@ -86,11 +86,6 @@ void Text::SetStyle(TextStyle value) {
     Forget();
 }
 
-void Text::SetFontSize(float value) {
-    style.size = value;
-    Forget();
-}
-
 void Text::Forget() {
     unbroken.box = wrapped.box = fitted.box = std::nullopt;
 }

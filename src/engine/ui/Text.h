@@ -19,7 +19,6 @@ public:
 
     const TextStyle& Style() const { return style; }
     void SetStyle(TextStyle value);
-    void SetFontSize(float value);
     void SetOutlineColor(Color value) { outlineColor = value; }
     /// The lines as they are drawn in the widget's present rectangle.
     const TextLayout& Lines();

@@ -20,7 +20,6 @@ struct TimeSpan {
     int Minutes() const { return static_cast<int>(milliseconds / 60'000 % 60); }
     int Seconds() const { return static_cast<int>(milliseconds / 1000 % 60); }
     double TotalSeconds() const { return static_cast<double>(milliseconds) / 1000; }
-    double TotalDays() const { return static_cast<double>(milliseconds) / millisecondsPerDay; }
     auto operator<=>(const TimeSpan&) const = default;
 
     std::int64_t milliseconds = 0;
